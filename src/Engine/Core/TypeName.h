@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+namespace Dunvark {
+
+/// A type's name as written in the source, without the project's namespace.
+std::string TypeName(const std::type_info& type);
+
+}  // namespace Dunvark

@@ -1,0 +1,64 @@
+#include "Engine/Engine.h"
+
+#include <stdexcept>
+
+#include "Engine/Core/Clock.h"
+#include "Engine/Scene/World.h"
+
+namespace Dunvark {
+namespace {
+
+Engine::Services* current = nullptr;
+
+/// Publishes the services while they are built and until the last of them is gone.
+struct Publication {
+    explicit Publication(Engine::Services* services) {
+        if (current) throw std::logic_error("an engine is running already");
+        current = services;
+    }
+    Publication(const Publication&) = delete;
+    ~Publication() { current = nullptr; }
+};
+
+Engine::Services& Current() {
+    if (!current) throw std::logic_error("no engine is running");
+    return *current;
+}
+
+}  // namespace
+
+/// A service may use those above it while it is built and destroyed.
+struct Engine::Services {
+    explicit Services(EngineOptions given) : options(std::move(given)) {}
+
+    Publication publication{this};
+    EngineOptions options;
+    Clock clock;
+    World world;
+};
+
+Engine::Engine(EngineOptions options) : services_(std::make_unique<Services>(std::move(options))) {}
+
+Engine::~Engine() { services_->world.Shutdown(); }
+
+void Engine::RunFrame(float realSeconds) {
+    Services& s = *services_;
+    s.clock.BeginFrame(realSeconds);
+    s.world.Steps().RunStarts();
+    RunPhysicsSteps();
+    s.world.Steps().Run(Step::Frame);
+    s.world.Steps().Run(Step::Late);
+    s.world.FlushDestruction();
+}
+
+void Engine::RunPhysicsSteps() {
+    Services& s = *services_;
+    while (s.clock.NextPhysicsStep()) {
+        s.world.Steps().Run(Step::Physics);
+    }
+}
+
+Clock& Time() { return Current().clock; }
+World& CurrentWorld() { return Current().world; }
+
+}  // namespace Dunvark
