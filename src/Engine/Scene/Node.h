@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -199,13 +200,14 @@ private:
         return pose_;
     }
     void RefreshPose() const;
+    void RestorePose(const WorldPose& pose);
     void MarkPoseStale();
 
     std::vector<std::unique_ptr<Node>>& Siblings() const;
     std::unique_ptr<Node> Detach();
     void EnterWorld(World& world);
     void RefreshActive();
-    void SpreadActive(bool active, std::vector<Component*>& affected);
+    void SpreadActive(bool parentActive, std::vector<Component*>& affected);
     void CallRunning(void (Component::*callback)());
 
     Vec3 localPosition_{0};

@@ -72,17 +72,18 @@ private:
 
     Node& Attach(std::unique_ptr<Node> tree);
     void DestroyRoots(bool survivorsToo);
-    void TearDownDoomed(std::vector<Ref<Node>>& nodes, std::vector<Ref<Component>>& components);
+    /// False when no doomed component was left to tear down.
+    bool TearDownDoomed();
     /// Brings the components that were pushed on `pending_` from `first` on in line with their nodes, and pops them.
     void SyncPending(size_t first);
 
+    size_t nodeCount_ = 0;
     std::vector<std::unique_ptr<Node>> roots_;
     StepLists steps_;
     std::vector<Ref<Node>> doomedNodes_;
     std::vector<Ref<Component>> doomedComponents_;
     /// A stack of components that await a callback. Nested changes push and pop above their caller's entries.
     std::vector<Component*> pending_;
-    size_t nodeCount_ = 0;
 };
 
 /// The running engine's world.
