@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Engine/Core/Clock.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Scene/World.h"
 
 namespace Dunvark {
@@ -34,6 +35,7 @@ struct Engine::Services {
     Publication publication{this};
     EngineOptions options;
     Clock clock;
+    Random random{options.seed};
     World world;
 };
 
@@ -59,6 +61,7 @@ void Engine::RunPhysicsSteps() {
 }
 
 Clock& Time() { return Current().clock; }
+Random& Rng() { return Current().random; }
 World& CurrentWorld() { return Current().world; }
 
 }  // namespace Dunvark

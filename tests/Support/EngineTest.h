@@ -6,10 +6,11 @@
 
 #include "Engine/Engine.h"
 #include "Engine/Scene/World.h"
+#include "Support/LogCapture.h"
 
 namespace Dunvark {
 
-/// A fixture with a running engine.
+/// A fixture with a running engine. An error in the log fails the test unless `log.TakeErrors()` took it.
 class EngineTest : public testing::Test {
 protected:
     void RunFrames(int count) {
@@ -17,6 +18,7 @@ protected:
     }
     void RunSeconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / frameSeconds))); }
 
+    LogCapture log;  // first, so that it also hears the engine start and shut down
     float frameSeconds = 1.0f / 60;
     Engine engine;
     World& world = CurrentWorld();

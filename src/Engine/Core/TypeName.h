@@ -5,6 +5,8 @@
 
 namespace Dunvark {
 
+/// A mangled symbol as written in the source, without the project's namespace.
+std::string ReadableName(const char* symbol);
 /// A type's name as written in the source, without the project's namespace.
 std::string TypeName(const std::type_info& type);
 
