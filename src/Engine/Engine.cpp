@@ -5,6 +5,7 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Scene/World.h"
+#include "Engine/Scheduling/Private/Scheduler.h"
 
 namespace Dunvark {
 namespace {
@@ -36,6 +37,7 @@ struct Engine::Services {
     EngineOptions options;
     Clock clock;
     Random random{options.seed};
+    Scheduler scheduler;
     World world;
 };
 
@@ -49,7 +51,9 @@ void Engine::RunFrame(float realSeconds) {
     s.world.Steps().RunStarts();
     RunPhysicsSteps();
     s.world.Steps().Run(Step::Frame);
+    s.scheduler.RunFrame();
     s.world.Steps().Run(Step::Late);
+    s.scheduler.RunEndOfFrame();
     s.world.FlushDestruction();
 }
 
@@ -57,11 +61,13 @@ void Engine::RunPhysicsSteps() {
     Services& s = *services_;
     while (s.clock.NextPhysicsStep()) {
         s.world.Steps().Run(Step::Physics);
+        s.scheduler.RunPhysicsStep();
     }
 }
 
 Clock& Time() { return Current().clock; }
 Random& Rng() { return Current().random; }
+Scheduler& CurrentScheduler() { return Current().scheduler; }
 World& CurrentWorld() { return Current().world; }
 
 }  // namespace Dunvark
