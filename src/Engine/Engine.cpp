@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Scene/World.h"
@@ -38,6 +39,7 @@ struct Engine::Services {
     Clock clock;
     Random random{options.seed};
     Scheduler scheduler;
+    AssetStore assets{options.assetRoots};
     World world;
 };
 
@@ -68,6 +70,7 @@ void Engine::RunPhysicsSteps() {
 Clock& Time() { return Current().clock; }
 Random& Rng() { return Current().random; }
 Scheduler& CurrentScheduler() { return Current().scheduler; }
+AssetStore& Assets() { return Current().assets; }
 World& CurrentWorld() { return Current().world; }
 
 }  // namespace Dunvark

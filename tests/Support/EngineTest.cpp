@@ -1,0 +1,21 @@
+#include "Support/EngineTest.h"
+
+#include <fstream>
+
+#include "Engine/Assets/AssetRoots.h"
+
+namespace Dunvark {
+
+void EngineTest::WriteAsset(const std::filesystem::path& file, std::string_view text) const {
+    const auto location = assetDir.Path() / file;
+    std::filesystem::create_directories(location.parent_path());
+    std::ofstream(location, std::ios::binary) << text;
+}
+
+std::vector<std::filesystem::path> EngineTest::AssetRoots() const {
+    // The build folder's `assets` is a link into the source tree.
+    const auto gameAssets = std::filesystem::canonical(DefaultAssetRoot());
+    return {assetDir.Path(), gameAssets.parent_path() / "tests/Assets", gameAssets};
+}
+
+}  // namespace Dunvark
