@@ -38,8 +38,8 @@ struct Engine::Services {
     EngineOptions options;
     Clock clock;
     Random random{options.seed};
-    Scheduler scheduler;
     AssetStore assets{options.assetRoots};
+    Scheduler scheduler;
     World world;
 };
 

@@ -7,6 +7,7 @@
 #include "Engine/Engine.h"
 #include "Engine/Scene/World.h"
 #include "Support/LogCapture.h"
+#include "Support/TempDir.h"
 
 namespace Dunvark {
 
@@ -17,10 +18,15 @@ protected:
         for (int i = 0; i < count; ++i) engine.RunFrame(frameSeconds);
     }
     void RunSeconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / frameSeconds))); }
+    /// Adds a file, named with its extension, that only this test sees.
+    void WriteAsset(const std::filesystem::path& file, std::string_view text) const;
+    /// This test's own folder, then tests/Assets, then the game's assets.
+    std::vector<std::filesystem::path> AssetRoots() const;
 
     LogCapture log;  // first, so that it also hears the engine start and shut down
     float frameSeconds = 1.0f / 60;
-    Engine engine;
+    TempDir assetDir;
+    Engine engine{{.assetRoots = AssetRoots()}};
     World& world = CurrentWorld();
 };
 

@@ -14,7 +14,9 @@ namespace Dunvark {
 /// `DeclareFields`, with an optional `void OnLoaded()` that checks or prepares it and may throw. A data
 /// asset that names a "base" starts as a copy of that loaded asset, so OnLoaded must bear running again.
 template <class T>
-concept LoadsItself = requires(const AssetFile& file) { T::Load(file); };
+concept LoadsItself = requires(const AssetFile& file) {
+    T::Load(file);
+};
 
 /// What the store needs to know of an asset type.
 struct AssetKind {

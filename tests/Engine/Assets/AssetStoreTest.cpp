@@ -1,8 +1,7 @@
 #include "Engine/Assets/AssetStore.h"
-
 #include "Engine/Assets/Layers.h"
-#include "Engine/Assets/Palette.h"
 #include "Engine/Assets/TextAsset.h"
+#include "Engine/Core/Color.h"
 #include "Support/EngineTest.h"
 
 namespace Dunvark {
@@ -87,9 +86,8 @@ TEST_F(AssetStoreTest, ErrorsNameTheFileAndTheFault) {
 
 TEST_F(AssetStoreTest, LoadLogsABrokenFileOnceAndAMissingOneNever) {
     WriteAsset("Broken.gadget.json", "{");
-    LogCapture log;
     for (const char* path : {"Broken", "Broken", "Missing"}) EXPECT_FALSE(Assets().Load<Gadget>(path));
-    EXPECT_THAT(log.Errors(), testing::ElementsAre(HasSubstr("Broken.gadget.json")));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(HasSubstr("Broken.gadget.json")));
 }
 
 TEST_F(AssetStoreTest, LoadEverythingReportsBrokenAndUnknownFiles) {

@@ -1,9 +1,9 @@
-#include "Engine/Core/ObjectPool.h"
-
 #include <string>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include "Engine/Core/ObjectPool.h"
 
 namespace Dunvark {
 namespace {
