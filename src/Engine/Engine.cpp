@@ -4,6 +4,8 @@
 
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Clock.h"
+#include "Engine/Core/DataDir.h"
+#include "Engine/Core/KeyValueStore.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Scheduling/Private/Scheduler.h"
@@ -36,6 +38,8 @@ struct Engine::Services {
 
     Publication publication{this};
     EngineOptions options;
+    std::filesystem::path dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    KeyValueStore saves{dataDir};
     Clock clock;
     Random random{options.seed};
     AssetStore assets{options.assetRoots};
@@ -67,6 +71,8 @@ void Engine::RunPhysicsSteps() {
     }
 }
 
+const std::filesystem::path& DataDir() { return Current().dataDir; }
+KeyValueStore& Saves() { return Current().saves; }
 Clock& Time() { return Current().clock; }
 Random& Rng() { return Current().random; }
 Scheduler& CurrentScheduler() { return Current().scheduler; }

@@ -1,15 +1,11 @@
 #include "Support/EngineTest.h"
 
-#include <fstream>
-
 #include "Engine/Assets/AssetRoots.h"
 
 namespace Dunvark {
 
 void EngineTest::WriteAsset(const std::filesystem::path& file, std::string_view text) const {
-    const auto location = assetDir.Path() / file;
-    std::filesystem::create_directories(location.parent_path());
-    std::ofstream(location, std::ios::binary) << text;
+    assetDir.Write(file, text);
 }
 
 std::vector<std::filesystem::path> EngineTest::AssetRoots() const {

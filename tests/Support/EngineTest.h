@@ -26,7 +26,8 @@ protected:
     LogCapture log;  // first, so that it also hears the engine start and shut down
     float frameSeconds = 1.0f / 60;
     TempDir assetDir;
-    Engine engine{{.assetRoots = AssetRoots()}};
+    TempDir dataDir;
+    Engine engine{{.assetRoots = AssetRoots(), .dataDir = dataDir.Path()}};
     World& world = CurrentWorld();
 };
 
