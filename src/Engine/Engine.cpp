@@ -7,6 +7,7 @@
 #include "Engine/Core/DataDir.h"
 #include "Engine/Core/KeyValueStore.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Scene/SceneLoader.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Scheduling/Private/Scheduler.h"
 
@@ -45,6 +46,7 @@ struct Engine::Services {
     AssetStore assets{options.assetRoots};
     Scheduler scheduler;
     World world;
+    SceneLoader scenes;
 };
 
 Engine::Engine(EngineOptions options) : services_(std::make_unique<Services>(std::move(options))) {}
@@ -61,6 +63,7 @@ void Engine::RunFrame(float realSeconds) {
     s.world.Steps().Run(Step::Late);
     s.scheduler.RunEndOfFrame();
     s.world.FlushDestruction();
+    s.scenes.EndFrame();
 }
 
 void Engine::RunPhysicsSteps() {
@@ -77,6 +80,7 @@ Clock& Time() { return Current().clock; }
 Random& Rng() { return Current().random; }
 Scheduler& CurrentScheduler() { return Current().scheduler; }
 AssetStore& Assets() { return Current().assets; }
+SceneLoader& Scenes() { return Current().scenes; }
 World& CurrentWorld() { return Current().world; }
 
 }  // namespace Dunvark
