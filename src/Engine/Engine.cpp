@@ -3,10 +3,12 @@
 #include <stdexcept>
 
 #include "Engine/Assets/AssetStore.h"
+#include "Engine/Audio/Mixer.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/DataDir.h"
 #include "Engine/Core/KeyValueStore.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Rendering/Effects/Effect.h"
 #include "Engine/Scene/SceneLoader.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Scheduling/Private/Scheduler.h"
@@ -44,6 +46,8 @@ struct Engine::Services {
     Clock clock;
     Random random{options.seed};
     AssetStore assets{options.assetRoots};
+    Mixer mixer{options.sound};
+    std::vector<Ref<Effect>> effects;
     Scheduler scheduler;
     World world;
     SceneLoader scenes;
@@ -61,6 +65,7 @@ void Engine::RunFrame(float realSeconds) {
     s.world.Steps().Run(Step::Frame);
     s.scheduler.RunFrame();
     s.world.Steps().Run(Step::Late);
+    s.mixer.Update(s.clock.UnscaledDelta());
     s.scheduler.RunEndOfFrame();
     s.world.FlushDestruction();
     s.scenes.EndFrame();
@@ -80,6 +85,8 @@ Clock& Time() { return Current().clock; }
 Random& Rng() { return Current().random; }
 Scheduler& CurrentScheduler() { return Current().scheduler; }
 AssetStore& Assets() { return Current().assets; }
+Mixer& Audio() { return Current().mixer; }
+std::vector<Ref<Effect>>& RunningEffects() { return Current().effects; }
 SceneLoader& Scenes() { return Current().scenes; }
 World& CurrentWorld() { return Current().world; }
 

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "Engine/Audio/SoundOutput.h"
+
 namespace Dunvark {
 
 struct EngineOptions {
@@ -13,6 +15,7 @@ struct EngineOptions {
     std::vector<std::filesystem::path> assetRoots;
     /// The persistent data folder; empty for the user's default one.
     std::filesystem::path dataDir;
+    SoundOutput sound = SoundOutput::None;
 };
 
 /// Owns all of the engine's state and runs its frames. One lives at a time; accessors such as Time() and
