@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Engine/Core/Color.h"
+#include "Engine/Core/Math.h"
+#include "Engine/Scene/Component.h"
+
+namespace Dunvark {
+
+/// Light and weather. The defaults are a clear morning.
+struct Atmosphere {
+    Vec3 sunDirection{0.52f, -0.72f, 0.46f};  ///< the way the light travels
+    Color sunColor{1, 0.95f, 0.84f};
+    float sunStrength = 0.9f;
+    Color skyLight{0.64f, 0.70f, 0.82f};     ///< falls on what faces up
+    Color groundLight{0.57f, 0.54f, 0.51f};  ///< falls on what faces down
+    Color zenithColor{0.24f, 0.51f, 0.89f};
+    Color horizonColor{0.78f, 0.87f, 0.95f};  ///< also the colour of the haze
+    float clouds = 1;                         ///< opacity
+    float hazeStart = 30;                     ///< m
+    float hazeEnd = 650;                      ///< m; nothing shows through beyond
+    float shadowDistance = 70;                ///< m; 0 for no shadows
+
+    void DeclareFields(Fields& fields);
+};
+
+/// Gives a scene its atmosphere. The one enabled last holds.
+class Environment : public EngineComponent, public Atmosphere {
+public:
+    void DeclareFields(Fields& fields) override { Atmosphere::DeclareFields(fields); }
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace Dunvark
