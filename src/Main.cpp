@@ -7,10 +7,14 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Engine.h"
+#include "Engine/Host/Application.h"
+#include "Engine/Host/Display.h"
 #include "Engine/Host/FramePacer.h"
 
 namespace Dunvark {
 namespace {
+
+constexpr int MinimisedFrameRate = 30;
 
 volatile std::sig_atomic_t interrupted = 0;
 
@@ -19,21 +23,35 @@ void Play(EngineOptions options) {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
     Engine engine(std::move(options));
     FramePacer pacer;
-    while (!interrupted) engine.RunFrame(pacer.WaitForNextFrame(Time().FrameRateCap()));
+    while (!interrupted && !App().IsQuitRequested()) {
+        engine.RunFrame(pacer.WaitForNextFrame(Screen().IsDrawing() ? Time().FrameRateCap() : MinimisedFrameRate));
+    }
+}
+
+void DeclareOptions(CLI::App& app, EngineOptions& options) {
+    app.set_version_flag("--version", fmt::format("Dunvark {}", Application::Version()));
+    app.add_option("--data-dir", options.dataDir, "Folder for saves and logs (default: $XDG_DATA_HOME/dunvark)")
+        ->type_name("DIR");
+    const auto setSize = [&options](const std::string& size) {
+        if (!options.display.ParseSize(size)) throw CLI::ValidationError("--size", "give a size such as 1280x720");
+    };
+    app.add_option_function<std::string>("--size", setSize, "Size of the window (default: 1280x720)")->type_name("WxH");
+    app.add_flag("--fullscreen", options.display.fullscreen, "Fill the screen");
+    app.add_flag("--editor", options.editor, "Turn on the developers' test keys and shortcuts");
 }
 
 }  // namespace
 }  // namespace Dunvark
 
 int main(int argc, char** argv) try {
+    Dunvark::EngineOptions options{.seed = std::random_device()(),
+                                   .sound = Dunvark::SoundOutput::Speakers,
+                                   .display = {.mode = Dunvark::DisplayMode::Window}};
     CLI::App app("Dunvark, a single-player military action game.", "dunvark");
-    app.set_version_flag("--version", "Dunvark " DUNVARK_VERSION);
-    std::string dataDir;
-    app.add_option("--data-dir", dataDir, "Folder for saves and logs (default: $XDG_DATA_HOME/dunvark)")
-        ->type_name("DIR");
+    Dunvark::DeclareOptions(app, options);
     CLI11_PARSE(app, argc, argv);
 
-    Dunvark::Play({.seed = std::random_device()(), .dataDir = dataDir});
+    Dunvark::Play(std::move(options));
     return EXIT_SUCCESS;
 } catch (const std::exception& failure) {
     Dunvark::Log::Error("{}", failure.what());

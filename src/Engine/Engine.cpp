@@ -8,6 +8,9 @@
 #include "Engine/Core/DataDir.h"
 #include "Engine/Core/KeyValueStore.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Host/Application.h"
+#include "Engine/Host/Display.h"
+#include "Engine/Input/InputState.h"
 #include "Engine/Rendering/Effects/Effect.h"
 #include "Engine/Scene/SceneLoader.h"
 #include "Engine/Scene/World.h"
@@ -45,6 +48,9 @@ struct Engine::Services {
     KeyValueStore saves{dataDir};
     Clock clock;
     Random random{options.seed};
+    Application application{options.editor};
+    InputState input;
+    Display display{options.display};
     AssetStore assets{options.assetRoots};
     Mixer mixer{options.sound};
     std::vector<Ref<Effect>> effects;
@@ -60,6 +66,8 @@ Engine::~Engine() { services_->world.Shutdown(); }
 void Engine::RunFrame(float realSeconds) {
     Services& s = *services_;
     s.clock.BeginFrame(realSeconds);
+    s.display.PollEvents();
+    s.input.BeginFrame(s.clock.UnscaledDelta());
     s.world.Steps().RunStarts();
     RunPhysicsSteps();
     s.world.Steps().Run(Step::Frame);
@@ -83,6 +91,9 @@ const std::filesystem::path& DataDir() { return Current().dataDir; }
 KeyValueStore& Saves() { return Current().saves; }
 Clock& Time() { return Current().clock; }
 Random& Rng() { return Current().random; }
+Application& App() { return Current().application; }
+InputState& Input() { return Current().input; }
+Display& Screen() { return Current().display; }
 Scheduler& CurrentScheduler() { return Current().scheduler; }
 AssetStore& Assets() { return Current().assets; }
 Mixer& Audio() { return Current().mixer; }

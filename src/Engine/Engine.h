@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Audio/SoundOutput.h"
+#include "Engine/Host/DisplayOptions.h"
 
 namespace Dunvark {
 
@@ -16,6 +17,9 @@ struct EngineOptions {
     /// The persistent data folder; empty for the user's default one.
     std::filesystem::path dataDir;
     SoundOutput sound = SoundOutput::None;
+    DisplayOptions display;
+    /// Turns on the developers' test keys and shortcuts.
+    bool editor = false;
 };
 
 /// Owns all of the engine's state and runs its frames. One lives at a time; accessors such as Time() and
