@@ -15,6 +15,7 @@
 #include "Engine/Scene/SceneLoader.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Scheduling/Private/Scheduler.h"
+#include "Engine/Widgets/WidgetSystem.h"
 
 namespace Dunvark {
 namespace {
@@ -54,6 +55,7 @@ struct Engine::Services {
     AssetStore assets{options.assetRoots};
     Mixer mixer{options.sound};
     std::vector<Ref<Effect>> effects;
+    WidgetSystem widgets;
     Scheduler scheduler;
     World world;
     SceneLoader scenes;
@@ -98,6 +100,7 @@ Scheduler& CurrentScheduler() { return Current().scheduler; }
 AssetStore& Assets() { return Current().assets; }
 Mixer& Audio() { return Current().mixer; }
 std::vector<Ref<Effect>>& RunningEffects() { return Current().effects; }
+WidgetSystem& Widgets() { return Current().widgets; }
 SceneLoader& Scenes() { return Current().scenes; }
 World& CurrentWorld() { return Current().world; }
 

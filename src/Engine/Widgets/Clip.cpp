@@ -1,0 +1,13 @@
+#include "Engine/Widgets/Clip.h"
+
+#include "Engine/Scene/ComponentType.h"
+
+namespace Dunvark {
+
+REGISTER_COMPONENT(Clip);
+
+void Clip::Affect(WidgetState& state) const {
+    state.clip = state.clip.Intersection(state.toScreen.Apply(state.bounds));
+}
+
+}  // namespace Dunvark
