@@ -52,6 +52,13 @@ AssetRef<void> AssetStore::Require(const AssetKind& kind, std::string_view path)
     return entry->asset;
 }
 
+AssetRef<void> AssetStore::RequireInPlace(const AssetKind& kind, const Value& value) {
+    const AssetFile file{.bytes = value.Dump()};
+    AssetRef<void>& asset = inPlace_[&kind][file.bytes];
+    if (!asset) asset = kind.load(file);
+    return asset;
+}
+
 AssetStore::Entry* AssetStore::Fetch(const AssetKind& kind, std::string_view path) {
     auto& entries = entries_[&kind];
     if (const auto found = entries.find(path); found != entries.end()) return &found->second;

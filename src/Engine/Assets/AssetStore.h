@@ -31,6 +31,12 @@ public:
         return std::static_pointer_cast<const T>(Require(KindOf<T>, path));
     }
 
+    /// Loads a value as if it were a file. Equal values give the same asset. Throws DataError.
+    template <class T>
+    AssetRef<T> RequireInPlace(const Value& value) {
+        return std::static_pointer_cast<const T>(RequireInPlace(KindOf<T>, value));
+    }
+
     template <class T>
     AssetRequest<T> LoadAsync(std::string_view path) {
         return AssetRequest<T>(Load<T>(path));
@@ -52,12 +58,14 @@ private:
 
     AssetRef<void> Load(const AssetKind& kind, std::string_view path);
     AssetRef<void> Require(const AssetKind& kind, std::string_view path);
+    AssetRef<void> RequireInPlace(const AssetKind& kind, const Value& value);
     /// Loads on first use; null when the file is missing.
     Entry* Fetch(const AssetKind& kind, std::string_view path);
     std::optional<std::filesystem::path> Locate(const std::string& name) const;
 
     std::vector<std::filesystem::path> roots_;
     std::map<const AssetKind*, std::map<std::string, Entry, std::less<>>> entries_;
+    std::map<const AssetKind*, std::map<std::string, AssetRef<void>>> inPlace_;  ///< by their text
 };
 
 /// The running engine's assets.
@@ -75,13 +83,18 @@ AssetRef<T> BuildDataAsset(Value fields, FieldContext& context) {
     return asset;
 }
 
-/// A path or null; for a data asset, also an object that holds its fields in place.
+/// A path or null; for a data asset or a type with `MayBeWrittenInPlace`, also an object that holds it in place.
 template <class T>
 struct Codec<AssetRef<T>> {
     static void Read(AssetRef<T>& asset, const Value& value, FieldContext& context) {
         if constexpr (!LoadsItself<T>) {
             if (value.IsObject()) {
                 asset = BuildDataAsset<T>(value, context);
+                return;
+            }
+        } else if constexpr (requires { T::MayBeWrittenInPlace; }) {
+            if (value.IsObject()) {
+                asset = Assets().RequireInPlace<T>(value);
                 return;
             }
         }

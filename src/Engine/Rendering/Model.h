@@ -9,10 +9,12 @@
 namespace Dunvark {
 
 struct AssetFile;
+struct Solid;
 
 /// One rigid piece of something, built from parametric solids.
 struct Model {
     static constexpr std::string_view Extension = ".model.json";
+    static constexpr bool MayBeWrittenInPlace = true;
 
     struct Level {
         Mesh mesh;
@@ -22,6 +24,8 @@ struct Model {
 
     /// The full mesh first, then ever plainer ones; the last may be empty.
     std::vector<Level> levels;
+    /// What the levels were built from, for the models that include this one.
+    std::shared_ptr<const Solid> source;
 
     const Mesh& FullMesh() const { return levels.front().mesh; }
     static std::shared_ptr<Model> Load(const AssetFile& file);
