@@ -49,6 +49,8 @@ public:
     /// A band through the points that turns its face to the camera and is never thinner than a pixel.
     void AddRibbon(std::span<const RibbonPoint> points, const EffectLook& look);
 
+    Quat EyeRotation() const { return eyeRotation_; }
+
     /// Farthest first.
     std::span<const EffectQuad> Sorted();
 

@@ -49,8 +49,8 @@ void WorldSign::Draw(EffectBatch& batch) const {
         composed_ = content;
     }
     const Node& node = GetNode();
-    batch.AddPlate(node.Position(), faceCamera ? batch.EyeRotation() : node.Rotation(), size * Vec2(node.Scale()), color,
-                   {.shape = EffectShape::Picture, .picture = picture_});
+    batch.AddPlate(node.Position(), faceCamera ? batch.EyeRotation() : node.Rotation(), size * Vec2(node.Scale()),
+                   color, {.shape = EffectShape::Picture, .picture = picture_});
 }
 
 Bitmap WorldSign::Compose() const {
@@ -65,7 +65,8 @@ Bitmap WorldSign::Compose() const {
     TextLayout layout;
     layout.Arrange(text, {.size = textSize * pixels.y, .bold = true, .minSize = 1}, pixels - margin * 2.0f);
     for (const PlacedGlyph& glyph : layout.Glyphs())
-        Stamp(bitmap, DefaultFont().Rasterize({glyph.character, layout.FontSize(), true}), glyph.pen + margin, textColor);
+        Stamp(bitmap, DefaultFont().Rasterize({glyph.character, layout.FontSize(), true}), glyph.pen + margin,
+              textColor);
     return bitmap;
 }
 
