@@ -10,6 +10,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Host/Application.h"
 #include "Engine/Host/Display.h"
+#include "Engine/Host/Private/TouchStandIn.h"
 #include "Engine/Input/InputState.h"
 #include "Engine/Rendering/Effects/Effect.h"
 #include "Engine/Scene/SceneLoader.h"
@@ -56,6 +57,7 @@ struct Engine::Services {
     Mixer mixer{options.sound};
     std::vector<Ref<Effect>> effects;
     WidgetSystem widgets;
+    TouchStandIn touchStandIn;
     Scheduler scheduler;
     World world;
     SceneLoader scenes;
@@ -70,6 +72,7 @@ void Engine::RunFrame(float realSeconds) {
     s.clock.BeginFrame(realSeconds);
     s.display.PollEvents();
     s.input.BeginFrame(s.clock.UnscaledDelta());
+    s.touchStandIn.RunFrame();
     s.world.Steps().RunStarts();
     RunPhysicsSteps();
     s.world.Steps().Run(Step::Frame);

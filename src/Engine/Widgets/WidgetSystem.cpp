@@ -121,8 +121,21 @@ Ref<Node> WidgetSystem::FindShown(std::string_view path) {
 }
 
 std::optional<Vec2> WidgetSystem::TouchPoint(Node& node) {
-    const Rect::Snapshot snapshot;
     PlaceGraphics();
+    return TouchPointAsPlaced(node);
+}
+
+Ref<Node> WidgetSystem::FindTouchableAsPlaced(std::string_view path) const {
+    for (auto placed = placed_.rbegin(); placed != placed_.rend(); ++placed) {
+        if (!placed->takesTouches || !placed->graphic->takesTouches) continue;
+        for (Ref<Node> node = &placed->graphic->GetNode(); node; node = node->Parent()) {
+            if (PathEndsIn(*node, path) && TouchPointAsPlaced(*node)) return node;
+        }
+    }
+    return {};
+}
+
+std::optional<Vec2> WidgetSystem::TouchPointAsPlaced(const Node& node) const {
     for (const PlacedGraphic& placed : placed_) {
         if (!placed.graphic->GetNode().IsUnder(node)) continue;
         const Area visible = placed.toScreen.Apply(placed.bounds).Intersection(placed.clip);

@@ -37,6 +37,11 @@ public:
     /// screen.
     std::optional<Vec2> TouchPoint(Node& node);
 
+    // For many questions after one PlaceGraphics, with nothing changed in between.
+    std::optional<Vec2> TouchPointAsPlaced(const Node& node) const;
+    /// The node whose path ends in `path` and that a touch can reach; of several, the one drawn last.
+    Ref<Node> FindTouchableAsPlaced(std::string_view path) const;
+
 private:
     friend class Canvas;
 

@@ -12,6 +12,10 @@ Vec2 MousePixel(const GlWindow& window, int x, int y) {
     return {fromTop.x, static_cast<float>(window.PixelSize().y) - fromTop.y};
 }
 
+void SendKey(const SDL_KeyboardEvent& event) {
+    if (!event.repeat) Input().SendKey(static_cast<Key>(event.keysym.scancode), event.state == SDL_PRESSED);
+}
+
 void SendMotion(const GlWindow& window, const SDL_MouseMotionEvent& motion) {
     if (SDL_GetRelativeMouseMode()) {
         Input().SendMouseMove(Vec2(motion.xrel, -motion.yrel));
@@ -42,8 +46,8 @@ void Send(const GlWindow& window, const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: return App().RequestQuit();
         case SDL_WINDOWEVENT: return SendWindowEvent(event.window);
-        case SDL_KEYDOWN: return Input().SendKey(static_cast<Key>(event.key.keysym.scancode), true);
-        case SDL_KEYUP: return Input().SendKey(static_cast<Key>(event.key.keysym.scancode), false);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: return SendKey(event.key);
         case SDL_MOUSEMOTION: return SendMotion(window, event.motion);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return SendButton(window, event.button);
