@@ -3,9 +3,9 @@
 #include <random>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "Engine/Core/Clock.h"
-#include "Engine/Core/Log.h"
 #include "Engine/Engine.h"
 #include "Engine/Host/Application.h"
 #include "Engine/Host/Display.h"
@@ -54,6 +54,6 @@ int main(int argc, char** argv) try {
     Dunvark::Play(std::move(options));
     return EXIT_SUCCESS;
 } catch (const std::exception& failure) {
-    Dunvark::Log::Error("{}", failure.what());
+    fmt::print(stderr, "dunvark: {}\n", failure.what());
     return EXIT_FAILURE;
 }

@@ -2,6 +2,7 @@
 #include "Engine/Input/InputState.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/Widgets/OpacityGroup.h"
+#include "Engine/Widgets/Text.h"
 #include "Engine/Widgets/WidgetSystem.h"
 #include "Support/EngineTest.h"
 
@@ -13,6 +14,7 @@ constexpr std::string_view Hud = R"({"components": {"Canvas": {}, "OpacityGroup"
   {"name": "Fire", "components": {"Rect": {"size": 200}, "TouchArea": {}}},
   {"name": "Cannon", "active": false, "components": {"Rect": {"size": 100, "position": [300, 0]}, "TouchArea": {}}},
   {"name": "Aim", "components": {"Rect": {"size": 100, "position": [500, 0]}, "TouchArea": {}}},
+  {"name": "Hint", "components": {"Text": {}, "KeyHint": {"widget": "Pause"}}},
   {"name": "Aiming", "active": false, "components": {"Rect": {"size": 10}}},
   {"name": "Pause", "components": {"Rect": {"size": 100, "position": [-800, 400]}, "TouchArea": {}}},
   {"name": "Stick", "components": {"Rect": {"size": 200, "position": [-600, -300]}, "TouchArea": {}}}]})";
@@ -108,8 +110,11 @@ TEST_F(TouchStandInTest, TheMouseLooksWhileCapturedAndIsAFingerOtherwise) {
 }
 
 TEST_F(TouchStandInTest, ARealFingerTakesOverFromTheMouse) {
+    const Ref<Text> hint = hud->Find("Hint")->Get<Text>();
+    EXPECT_EQ(hint->text, "Esc");
     Input().SendTouch(0, TouchPhase::Down, {5, 5});
     EXPECT_EQ(Frame(), "Pad down;Pad cancel;");
+    EXPECT_EQ(hint->text, "");
     EXPECT_FALSE(Input().IsMouseCaptured());
 }
 

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Host/Private/MutedStderr.h"
+
 namespace Dunvark {
 namespace {
 
@@ -28,6 +30,7 @@ GlWindow::VideoDriver::VideoDriver(bool offscreen) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const MutedStderr muted;
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (started && !FellBackOnBlindDriver()) return;
     if (offscreen) FailForLackOfGl();
