@@ -13,6 +13,7 @@
 #include "Engine/Host/Private/TouchStandIn.h"
 #include "Engine/Input/InputState.h"
 #include "Engine/Rendering/Effects/Effect.h"
+#include "Engine/Rendering/Graphics.h"
 #include "Engine/Scene/SceneLoader.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Scheduling/Private/Scheduler.h"
@@ -58,6 +59,7 @@ struct Engine::Services {
     std::vector<Ref<Effect>> effects;
     WidgetSystem widgets;
     TouchStandIn touchStandIn;
+    GraphicsSystem graphics;
     Scheduler scheduler;
     World world;
     SceneLoader scenes;
@@ -79,6 +81,7 @@ void Engine::RunFrame(float realSeconds) {
     s.scheduler.RunFrame();
     s.world.Steps().Run(Step::Late);
     s.mixer.Update(s.clock.UnscaledDelta());
+    s.graphics.Draw();
     s.scheduler.RunEndOfFrame();
     s.world.FlushDestruction();
     s.scenes.EndFrame();
@@ -104,6 +107,7 @@ AssetStore& Assets() { return Current().assets; }
 Mixer& Audio() { return Current().mixer; }
 std::vector<Ref<Effect>>& RunningEffects() { return Current().effects; }
 WidgetSystem& Widgets() { return Current().widgets; }
+GraphicsSystem& Graphics() { return Current().graphics; }
 SceneLoader& Scenes() { return Current().scenes; }
 World& CurrentWorld() { return Current().world; }
 

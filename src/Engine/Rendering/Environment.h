@@ -9,10 +9,10 @@ namespace Dunvark {
 /// Light and weather. The defaults are a clear morning.
 struct Atmosphere {
     Vec3 sunDirection{0.52f, -0.72f, 0.46f};  ///< the way the light travels
-    Color sunColor{1, 0.95f, 0.84f};
-    float sunStrength = 0.9f;
-    Color skyLight{0.64f, 0.70f, 0.82f};     ///< falls on what faces up
-    Color groundLight{0.57f, 0.54f, 0.51f};  ///< falls on what faces down
+    Color sunColor{1, 0.90f, 0.70f};
+    float sunStrength = 0.66f;
+    Color skyLight{0.60f, 0.65f, 0.76f};     ///< falls on what faces up
+    Color groundLight{0.58f, 0.56f, 0.54f};  ///< falls on what faces down
     Color zenithColor{0.24f, 0.51f, 0.89f};
     Color horizonColor{0.78f, 0.87f, 0.95f};  ///< also the colour of the haze
     float clouds = 1;                         ///< opacity

@@ -44,12 +44,13 @@ public:
 
 private:
     friend class RenderScene;
-    friend class MeshCache;
+    friend class GpuCache;
+    friend class StaticBatcher;
 
     bool CanMerge() const;
 
     std::shared_ptr<Model> ownModel_;
-    uint32_t editCount_ = 0;
+    uint32_t revision_ = 0;  ///< grows with each change that makes a copy on the GPU stale
     size_t slot_ = 0;
     bool merged_ = false;
 };

@@ -10,6 +10,24 @@
 namespace Dunvark::Gl {
 namespace {
 
+/// Shader text is only checked when a context compiles it.
+struct ShaderSource {
+    std::string text;
+};
+
+struct VertexSource : ShaderSource {
+    static constexpr std::string_view Extension = ".vert";
+    static auto Load(const AssetFile& file) { return std::make_shared<VertexSource>(VertexSource{{file.bytes}}); }
+};
+
+struct FragmentSource : ShaderSource {
+    static constexpr std::string_view Extension = ".frag";
+    static auto Load(const AssetFile& file) { return std::make_shared<FragmentSource>(FragmentSource{{file.bytes}}); }
+};
+
+REGISTER_ASSET(VertexSource);
+REGISTER_ASSET(FragmentSource);
+
 void AttachShader(GLuint program, GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
@@ -75,8 +93,8 @@ void Texture::Bind(int unit) const {
 Program::Program(std::string_view name, std::string_view prelude) {
     const std::string path = fmt::format("Shaders/{}", name);
     const std::string head = fmt::format("#version 300 es\nprecision highp float;\n{}\n#line 1\n", prelude);
-    const std::string vertex = head + Assets().Read(path, ".vert").bytes;
-    const std::string fragment = head + Assets().Read(path, ".frag").bytes;
+    const std::string vertex = head + Assets().Require<VertexSource>(path)->text;
+    const std::string fragment = head + Assets().Require<FragmentSource>(path)->text;
     id_ = glCreateProgram();
     AttachShader(id_, GL_VERTEX_SHADER, vertex);
     AttachShader(id_, GL_FRAGMENT_SHADER, fragment);
