@@ -1,12 +1,11 @@
 #define AL_ALEXT_PROTOTYPES
 #include "Engine/Audio/Private/SoundDevice.h"
 
-#include <cstdlib>
-
 #include <AL/alext.h>
 
 #include "Engine/Audio/SoundClip.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Host/Private/MutedStderr.h"
 
 namespace Dunvark {
 namespace {
@@ -18,14 +17,18 @@ constexpr ALCint LoopbackAttributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SO
                                          ALC_FLOAT_SOFT,           ALC_FREQUENCY,   LoopbackRate,
                                          ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
 
+/// A missing device is normal and gets our one warning, not a page from each back end.
+ALCdevice* OpenSpeakers() {
+    const MutedStderr muted;
+    return alcOpenDevice(nullptr);
+}
+
 }  // namespace
 
 std::unique_ptr<SoundDevice> SoundDevice::Open(SoundOutput output, int voiceCount) {
     if (output == SoundOutput::None) return nullptr;
-    // A missing device is normal and gets our one warning, not a page from each back end.
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
     const bool loopback = output == SoundOutput::Loopback;
-    ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSpeakers();
     ALCcontext* context =
         device ? alcCreateContext(device, loopback ? LoopbackAttributes : SpeakerAttributes) : nullptr;
     if (context) return std::make_unique<SoundDevice>(device, context, voiceCount);
