@@ -14,4 +14,10 @@ std::vector<std::filesystem::path> EngineTest::AssetRoots() const {
     return {assetDir.Path(), gameAssets.parent_path() / "tests/Assets", gameAssets};
 }
 
+EngineOptions EngineTest::WithTestFolders(EngineOptions options) const {
+    options.assetRoots = AssetRoots();
+    options.dataDir = dataDir.Path();
+    return options;
+}
+
 }  // namespace Dunvark

@@ -14,6 +14,9 @@ namespace Dunvark {
 /// A fixture with a running engine. An error in the log fails the test unless `log.TakeErrors()` took it.
 class EngineTest : public testing::Test {
 protected:
+    /// The fixture supplies the asset roots and the data folder.
+    explicit EngineTest(EngineOptions options = {}) : engine(WithTestFolders(std::move(options))) {}
+
     void RunFrames(int count) {
         for (int i = 0; i < count; ++i) engine.RunFrame(frameSeconds);
     }
@@ -27,8 +30,11 @@ protected:
     float frameSeconds = 1.0f / 60;
     TempDir assetDir;
     TempDir dataDir;
-    Engine engine{{.assetRoots = AssetRoots(), .dataDir = dataDir.Path()}};
+    Engine engine;
     World& world = CurrentWorld();
+
+private:
+    EngineOptions WithTestFolders(EngineOptions options) const;
 };
 
 }  // namespace Dunvark

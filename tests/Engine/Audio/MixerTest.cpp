@@ -1,6 +1,5 @@
-#include "Engine/Audio/Mixer.h"
-
 #include "Engine/Assets/AssetStore.h"
+#include "Engine/Audio/Mixer.h"
 #include "Engine/Audio/SoundListener.h"
 #include "Engine/Audio/SoundSource.h"
 #include "Support/EngineTest.h"

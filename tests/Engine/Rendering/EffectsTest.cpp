@@ -1,9 +1,9 @@
+#include "Engine/Assets/AssetStore.h"
 #include "Engine/Rendering/Effects/ParticleSystem.h"
 #include "Engine/Rendering/Effects/ShotLine.h"
 #include "Engine/Rendering/Effects/Trail.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/Scene/Template.h"
-#include "Engine/Assets/AssetStore.h"
 #include "Support/EngineTest.h"
 #include "Support/Near.h"
 
