@@ -33,9 +33,8 @@ void EffectPass::Draw(const Camera& camera, DrawStats& stats) {
         UseProgram(picture, camera.ViewProjection());
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first * QuadCorners.size()),
                      static_cast<GLsizei>((end - first) * QuadCorners.size()));
-        ++stats.drawCalls;
+        stats.CountDraw((end - first) * 2);
     }
-    stats.triangles += static_cast<int>(quads.size()) * 2;
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
