@@ -76,12 +76,13 @@ void FrameRenderer::DrawStack(const Camera& base, int pixelHeight, const Quality
     }
 }
 
-void FrameRenderer::DrawCamera(const Camera&, const View& view, bool withSky) {
+void FrameRenderer::DrawCamera(const Camera& camera, const View& view, bool withSky) {
     ResetState();
     glClear(withSky ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
     meshes_.DrawOpaque(view);
     if (withSky) sky_.Draw(view, scene_.CurrentAtmosphere(), stats_);
     meshes_.DrawBlended(view);
+    effects_.Draw(camera, stats_);
 }
 
 }  // namespace Dunvark

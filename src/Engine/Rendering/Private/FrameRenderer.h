@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Rendering/Private/EffectPass.h"
 #include "Engine/Rendering/Private/MeshPass.h"
 #include "Engine/Rendering/Private/SkyPass.h"
 #include "Engine/Rendering/Private/WidgetPass.h"
@@ -26,6 +27,7 @@ private:
     GpuCache cache_;
     MeshPass meshes_{scene_, cache_, stats_};
     SkyPass sky_;
+    EffectPass effects_;
     WidgetPass widgets_;
     std::optional<RenderTarget> multisampled_;
     std::optional<RenderTarget> scaled_;
