@@ -17,6 +17,7 @@
 #include "Engine/Scene/SceneLoader.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Scheduling/Private/Scheduler.h"
+#include "Engine/Widgets/PointerRouter.h"
 #include "Engine/Widgets/WidgetSystem.h"
 
 namespace Dunvark {
@@ -60,6 +61,7 @@ struct Engine::Services {
     WidgetSystem widgets;
     TouchStandIn touchStandIn;
     GraphicsSystem graphics;
+    PointerRouter pointers;
     Scheduler scheduler;
     World world;
     SceneLoader scenes;
@@ -76,6 +78,7 @@ void Engine::RunFrame(float realSeconds) {
     s.input.BeginFrame(s.clock.UnscaledDelta());
     s.touchStandIn.RunFrame();
     s.world.Steps().RunStarts();
+    s.pointers.RouteFrame();
     RunPhysicsSteps();
     s.world.Steps().Run(Step::Frame);
     s.scheduler.RunFrame();
@@ -106,6 +109,7 @@ Scheduler& CurrentScheduler() { return Current().scheduler; }
 AssetStore& Assets() { return Current().assets; }
 Mixer& Audio() { return Current().mixer; }
 std::vector<Ref<Effect>>& RunningEffects() { return Current().effects; }
+PointerRouter& Pointers() { return Current().pointers; }
 WidgetSystem& Widgets() { return Current().widgets; }
 GraphicsSystem& Graphics() { return Current().graphics; }
 SceneLoader& Scenes() { return Current().scenes; }

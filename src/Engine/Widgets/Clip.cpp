@@ -7,7 +7,7 @@ namespace Dunvark {
 REGISTER_COMPONENT(Clip);
 
 void Clip::Affect(WidgetState& state) const {
-    state.clip = state.clip.Intersection(state.toScreen.Apply(state.bounds));
+    state.ClipToBounds();
 }
 
 }  // namespace Dunvark

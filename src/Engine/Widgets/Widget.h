@@ -14,6 +14,8 @@ struct WidgetState {
     Color tint;  ///< the pressed or disabled look
     int sortOrder = 0;
     bool takesTouches = true;
+
+    void ClipToBounds() { clip = clip.Intersection(toScreen.Apply(bounds)); }
 };
 
 /// Base of the components that live on a canvas. A node without a Rect is given one that fills its parent.

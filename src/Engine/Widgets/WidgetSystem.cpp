@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Node.h"
 #include "Engine/Widgets/Canvas.h"
+#include "Engine/Widgets/PointerRouter.h"
 
 namespace Dunvark {
 namespace {
@@ -64,6 +65,14 @@ bool TakesTouchAt(const PlacedGraphic& placed, Vec2 pixels) {
     const Vec2 local = placed.toScreen.Undo(pixels);
     if (!placed.bounds.Contains(local)) return false;
     return !placed.graphic->roundHitArea || Length((local - placed.bounds.Center()) / placed.bounds.Size()) <= 0.5f;
+}
+
+/// A touch does not reach a pointer handler when another inside it takes the press.
+bool Reaches(Ref<Node> hit, const Node& node) {
+    if (!hit || !hit->IsUnder(node)) return false;
+    const Ref<Node> pressed = PointerRouter::PressTarget(hit);
+    if (!pressed || node.IsUnder(*pressed)) return true;
+    return !node.Get<PointerHandler>();
 }
 
 }  // namespace
@@ -143,8 +152,7 @@ std::optional<Vec2> WidgetSystem::TouchPointAsPlaced(const Node& node) const {
         for (const float y : ProbeFractions) {
             for (const float x : ProbeFractions) {
                 const Vec2 point = visible.PointAt({x, y});
-                const Ref<Node> hit = TopmostAt(point);
-                if (hit && hit->IsUnder(node)) return point;
+                if (Reaches(TopmostAt(point), node)) return point;
             }
         }
     }
