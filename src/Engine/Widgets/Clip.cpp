@@ -6,8 +6,6 @@ namespace Dunvark {
 
 REGISTER_COMPONENT(Clip);
 
-void Clip::Affect(WidgetState& state) const {
-    state.ClipToBounds();
-}
+void Clip::Affect(WidgetState& state) const { state.ClipToBounds(); }
 
 }  // namespace Dunvark
