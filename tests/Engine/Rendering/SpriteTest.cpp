@@ -1,6 +1,5 @@
-#include "Engine/Rendering/Sprite.h"
-
 #include "Engine/Assets/AssetStore.h"
+#include "Engine/Rendering/Sprite.h"
 #include "Support/EngineTest.h"
 
 namespace Dunvark {

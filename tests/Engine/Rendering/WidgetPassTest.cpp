@@ -21,10 +21,9 @@ protected:
     Ref<Node> Show(std::string_view widget) {
         Screen().Resize(960, 540);
         const std::string name = fmt::format("Screen{}", ++screenCount_);
-        WriteAsset(name + ".template.json",
-                   fmt::format(R"({{"components": {{"Canvas": {{"sortOrder": {}}}}},
+        WriteAsset(name + ".template.json", fmt::format(R"({{"components": {{"Canvas": {{"sortOrder": {}}}}},
                                     "children": [{{"components": {{"Image": {{"color": "Black"}}}}}}, {}]}})",
-                               screenCount_, widget));
+                                                        screenCount_, widget));
         const Ref<Node> root = Instantiate(*Assets().Require<Template>(name));
         picture = Graphics().Capture();
         return root;

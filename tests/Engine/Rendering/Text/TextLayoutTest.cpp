@@ -1,8 +1,7 @@
-#include "Engine/Rendering/Text/TextLayout.h"
-
 #include <gmock/gmock.h>
 
 #include "Engine/Rendering/Text/Font.h"
+#include "Engine/Rendering/Text/TextLayout.h"
 
 namespace Dunvark {
 namespace {

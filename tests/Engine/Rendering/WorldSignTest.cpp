@@ -1,0 +1,33 @@
+#include "Engine/Assets/AssetStore.h"
+#include "Engine/Rendering/Effects/WorldSign.h"
+#include "Engine/Scene/Instantiate.h"
+#include "Support/EngineTest.h"
+
+namespace Dunvark {
+namespace {
+
+using WorldSignTest = EngineTest;
+
+TEST_F(WorldSignTest, WritesOverItsSpriteAndComposesAgainOnlyForNewContent) {
+    WriteAsset("Red.svg", R"(<svg width="8" height="8"><rect width="8" height="8" fill="#f00"/></svg>)");
+    WriteAsset("Post.template.json", R"({"position": [0, 0, 5],
+        "components": {"WorldSign": {"sprite": "Red", "text": "丨", "size": [2, 1]}}})");
+    const Ref<WorldSign> sign = Instantiate(*Assets().Require<Template>("Post"))->Get<WorldSign>();
+    const auto draw = [&] {
+        EffectBatch batch;
+        batch.Begin(Vec3(0), NoRotation, 0.001f);
+        sign->Draw(batch);
+        return batch.Sorted().front().look.picture;
+    };
+    const auto middle = [](const Bitmap& picture) { return picture.At(picture.width / 2, picture.height / 2); };
+
+    const auto first = draw();
+    EXPECT_EQ(middle(*first), Rgba8{});
+    sign->color.a = 0.5f;
+    EXPECT_EQ(draw(), first);
+    sign->text.clear();
+    EXPECT_EQ(middle(*draw()), (Rgba8{255, 0, 0}));
+}
+
+}  // namespace
+}  // namespace Dunvark
