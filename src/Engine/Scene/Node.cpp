@@ -18,6 +18,12 @@ Node::~Node() {
 
 std::string Node::Path() const { return parent_ ? parent_->Path() + '/' + name_ : name_; }
 
+bool Node::PathEndsIn(std::string_view path) const {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return name_ == path;
+    return name_ == path.substr(slash + 1) && parent_ && parent_->PathEndsIn(path.substr(0, slash));
+}
+
 void Node::SetLayer(int layer) {
     if (layer < 0 || layer >= LayerCount) throw std::out_of_range(fmt::format("{}: no layer {}", Path(), layer));
     layer_ = layer;

@@ -33,6 +33,8 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
     /// The names from the root down, joined by '/'.
     std::string Path() const;
+    /// Whether the last names of Path() are `path`.
+    bool PathEndsIn(std::string_view path) const;
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string_view tag) { tag_ = tag; }
     int Layer() const { return layer_; }

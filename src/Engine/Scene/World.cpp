@@ -5,12 +5,6 @@
 namespace Dunvark {
 namespace {
 
-bool PathEndsIn(const Node& node, std::string_view path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string_view::npos) return node.Name() == path;
-    return node.Name() == path.substr(slash + 1) && node.Parent() && PathEndsIn(*node.Parent(), path.substr(0, slash));
-}
-
 template <class Test>
 std::vector<Ref<Node>> Select(const World& world, Hidden hidden, Test test) {
     std::vector<Ref<Node>> matches;
@@ -60,7 +54,7 @@ void World::SyncPending(size_t first) {
 Ref<Node> World::Find(std::string_view path, Hidden hidden) const { return First(FindAll(path, hidden)); }
 
 std::vector<Ref<Node>> World::FindAll(std::string_view path, Hidden hidden) const {
-    return Select(*this, hidden, [&](const Node& node) { return PathEndsIn(node, path); });
+    return Select(*this, hidden, [&](const Node& node) { return node.PathEndsIn(path); });
 }
 
 Ref<Node> World::FindWithTag(std::string_view tag, Hidden hidden) const { return First(FindAllWithTag(tag, hidden)); }

@@ -54,12 +54,6 @@ bool IsOnCanvas(const Node* node) {
     return false;
 }
 
-bool PathEndsIn(const Node& node, std::string_view path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string_view::npos) return node.Name() == path;
-    return node.Name() == path.substr(slash + 1) && node.Parent() && PathEndsIn(*node.Parent(), path.substr(0, slash));
-}
-
 bool TakesTouchAt(const PlacedGraphic& placed, Vec2 pixels) {
     if (!placed.takesTouches || !placed.graphic->takesTouches || !placed.clip.Contains(pixels)) return false;
     const Vec2 local = placed.toScreen.Undo(pixels);
@@ -122,7 +116,7 @@ Ref<Node> WidgetSystem::FindShown(std::string_view path) {
     Ref<Node> found;
     int foundOrder = std::numeric_limits<int>::min();
     Walk([&](Node& node, const WidgetState& state) {
-        if (state.opacity <= 0 || state.sortOrder < foundOrder || !PathEndsIn(node, path)) return;
+        if (state.opacity <= 0 || state.sortOrder < foundOrder || !node.PathEndsIn(path)) return;
         found = &node;
         foundOrder = state.sortOrder;
     });
@@ -138,7 +132,7 @@ Ref<Node> WidgetSystem::FindTouchableAsPlaced(std::string_view path) const {
     for (auto placed = placed_.rbegin(); placed != placed_.rend(); ++placed) {
         if (!placed->takesTouches || !placed->graphic->takesTouches) continue;
         for (Ref<Node> node = &placed->graphic->GetNode(); node; node = node->Parent()) {
-            if (PathEndsIn(*node, path) && TouchPointAsPlaced(*node)) return node;
+            if (node->PathEndsIn(path) && TouchPointAsPlaced(*node)) return node;
         }
     }
     return {};
