@@ -9,7 +9,7 @@ uniform sampler2D picture;
 in vec2 pictureAt;
 #endif
 
-#if SHADOW_TAPS > 0
+#if SHADOWS
 uniform highp sampler2DShadow shadowMap;
 uniform float shadowTexel;
 in vec3 sunlitColor;
@@ -18,11 +18,7 @@ in vec3 shadowAt;
 float Tap(float x, float y) { return texture(shadowMap, shadowAt + vec3(x, y, 0.0) * shadowTexel); }
 
 float Sunlight() {
-#if SHADOW_TAPS == 1
-    float light = texture(shadowMap, shadowAt);
-#else
     float light = (Tap(-0.9, -0.4) + Tap(0.4, -0.9) + Tap(0.9, 0.4) + Tap(-0.4, 0.9)) * 0.25;
-#endif
     // Shadows fade out towards the rim of the map.
     vec3 fromMiddle = abs(shadowAt - 0.5);
     return max(light, clamp(max(max(fromMiddle.x, fromMiddle.y), fromMiddle.z) * 16.0 - 7.0, 0.0, 1.0));
@@ -31,7 +27,7 @@ float Sunlight() {
 
 void main() {
     vec4 color = baseColor;
-#if SHADOW_TAPS > 0
+#if SHADOWS
     color.rgb += sunlitColor * Sunlight();
 #endif
 #if TEXTURED

@@ -18,7 +18,7 @@ out float haze;
 #if TEXTURED || LENS
 out vec2 pictureAt;
 #endif
-#if SHADOW_TAPS > 0
+#if SHADOWS
 uniform mat4 sunViewProjection;
 uniform float shadowTexelMetres;
 out vec3 sunlitColor;
@@ -50,13 +50,13 @@ void main() {
     vec3 ambient = mix(groundLight, skyLight, n.y * 0.5 + 0.5) * (1.0 + 0.07 * n.x);
     float grazing = 1.0 - abs(dot(n, toEye));
     vec3 mirrored = mix(groundLight * 0.6, hazeColor, smoothstep(-0.3, 0.3, reflect(-toEye, n).y));
-    vec3 shade = mix(albedo.rgb * ambient, mirrored, gloss * (0.08 + 0.3 * grazing * grazing * grazing));
+    vec3 shade = mix(albedo.rgb * ambient, mirrored, gloss * (0.12 + 0.3 * grazing * grazing * grazing));
     shade = mix(albedo.rgb, shade, lit);
 
     float facing = max(dot(n, toSun), 0.0);
     float highlight = pow(max(dot(n, normalize(toSun + toEye)), 0.0), 24.0) * gloss * min(facing * 4.0, 1.0);
     vec3 sun = sunLight * (albedo.rgb * facing + highlight * 0.7) * lit;
-#if SHADOW_TAPS > 0
+#if SHADOWS
     baseColor = vec4(shade, albedo.a);
     sunlitColor = sun;
     shadowAt = (sunViewProjection * vec4(world + n * shadowTexelMetres * 1.5, 1.0)).xyz * 0.5 + 0.5;

@@ -10,14 +10,14 @@ namespace Dunvark {
 struct Atmosphere {
     Vec3 sunDirection{0.52f, -0.72f, 0.46f};  ///< the way the light travels
     Color sunColor{1, 0.90f, 0.70f};
-    float sunStrength = 0.66f;
-    Color skyLight{0.60f, 0.65f, 0.76f};     ///< falls on what faces up
-    Color groundLight{0.58f, 0.56f, 0.54f};  ///< falls on what faces down
+    float sunStrength = 0.6f;
+    Color skyLight{0.66f, 0.70f, 0.80f};     ///< falls on what faces up
+    Color groundLight{0.63f, 0.60f, 0.57f};  ///< falls on what faces down
     Color zenithColor{0.24f, 0.51f, 0.89f};
     Color horizonColor{0.78f, 0.87f, 0.95f};  ///< also the colour of the haze
     float clouds = 1;                         ///< opacity
     float hazeStart = 30;                     ///< m
-    float hazeEnd = 650;                      ///< m; nothing shows through beyond
+    float hazeEnd = 560;                      ///< m; nothing shows through beyond
     float shadowDistance = 70;                ///< m; 0 for no shadows
 
     void DeclareFields(Fields& fields);

@@ -29,8 +29,8 @@ Vec4 StretchOver(const Bounds& bounds) {
 void MeshPass::BeginFrame(const View& mainView, const QualityLevel& quality) {
     statics_.Update(scene_);
     const Atmosphere& atmosphere = scene_.CurrentAtmosphere();
-    shadowTaps_ = atmosphere.shadowDistance > 0 ? quality.shadowTaps : 0;
-    if (shadowTaps_ == 0) return;
+    hasShadows_ = atmosphere.shadowDistance > 0 && quality.shadowMapSize > 0;
+    if (!hasShadows_) return;
     if (!shadows_ || shadows_->Size() != quality.shadowMapSize) shadows_.emplace(quality.shadowMapSize);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3);
@@ -103,12 +103,12 @@ void MeshPass::Draw(std::span<const DrawList::Batch> batches, const View& view) 
 }
 
 void MeshPass::UseProgram(Shading shading, const View& view) {
-    const int taps = shading == Shading::Plain || shading == Shading::Textured ? shadowTaps_ : 0;
-    const std::pair key(shading, taps);
+    const bool shadowed = hasShadows_ && (shading == Shading::Plain || shading == Shading::Textured);
+    const std::pair key(shading, shadowed);
     if (!programs_.contains(key)) {
         programs_.try_emplace(key, shading == Shading::DepthOnly ? "Depth" : "Model",
-                              fmt::format("#define TEXTURED {:d}\n#define LENS {:d}\n#define SHADOW_TAPS {}",
-                                          shading == Shading::Textured, shading == Shading::Lens, taps));
+                              fmt::format("#define TEXTURED {:d}\n#define LENS {:d}\n#define SHADOWS {:d}",
+                                          shading == Shading::Textured, shading == Shading::Lens, shadowed));
     }
     const Gl::Program& program = programs_.at(key);
     const Atmosphere& atmosphere = scene_.CurrentAtmosphere();
@@ -121,7 +121,7 @@ void MeshPass::UseProgram(Shading shading, const View& view) {
     program.Set("groundLight", Rgb(atmosphere.groundLight));
     program.Set("hazeColor", Rgb(atmosphere.horizonColor));
     program.Set("hazeRange", Vec2(atmosphere.hazeStart, std::max(atmosphere.hazeEnd, atmosphere.hazeStart + 1)));
-    if (taps > 0) shadows_->Apply(program);
+    if (shadowed) shadows_->Apply(program);
 }
 
 }  // namespace Dunvark

@@ -33,8 +33,8 @@ private:
     StaticBatcher statics_;
     DrawList list_;
     std::optional<ShadowMap> shadows_;
-    int shadowTaps_ = 0;
-    std::map<std::pair<Shading, int>, Gl::Program> programs_;  ///< by shading and shadow taps
+    bool hasShadows_ = false;
+    std::map<std::pair<Shading, bool>, Gl::Program> programs_;  ///< by shading and shadows
 };
 
 }  // namespace Dunvark

@@ -7,10 +7,9 @@ namespace Dunvark {
 struct QualityLevel {
     float errorPixels;  ///< how far a plainer model may differ from the full one
     int shadowMapSize;  ///< 0 for no shadows
-    int shadowTaps;
-    int samples;  ///< per pixel; 0 for no multisampling
+    int samples;        ///< per pixel; 0 for no multisampling
 };
 
-inline constexpr std::array<QualityLevel, 3> QualityLevels{{{2.5f, 0, 0, 0}, {1.25f, 2048, 1, 0}, {0.7f, 3072, 4, 4}}};
+inline constexpr std::array<QualityLevel, 3> QualityLevels{{{2.5f, 0, 0}, {1.25f, 2048, 0}, {0.7f, 3072, 4}}};
 
 }  // namespace Dunvark

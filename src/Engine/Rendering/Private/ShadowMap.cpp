@@ -35,7 +35,7 @@ View ShadowMap::Begin(const View& eye, const Atmosphere& atmosphere) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Id());
     glViewport(0, 0, size_, size_);
     glClear(GL_DEPTH_BUFFER_BIT);
-    return eye.ForShadows(viewProjection_, texel_);
+    return eye.ForShadows(viewProjection_, atmosphere.sunDirection, texel_);
 }
 
 void ShadowMap::Apply(const Gl::Program& program) const {

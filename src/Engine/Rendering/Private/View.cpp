@@ -10,7 +10,7 @@ namespace {
 /// A taller picture gets no more triangles than one of this many pixels.
 constexpr float DetailHeight = 720;
 /// How much plainer than the things themselves their shadows may be.
-constexpr float ShadowCoarseness = 2;
+constexpr float ShadowCoarseness = 3;
 
 }  // namespace
 
@@ -24,10 +24,14 @@ View::View(const Camera& camera, float pixelHeight, float errorPixels)
     SetViewProjection(camera.ViewProjection());
 }
 
-View View::ForShadows(const Mat4& sunViewProjection, float texel) const {
+View View::ForShadows(const Mat4& sunViewProjection, Vec3 sunDirection, float texel) const {
     View view = *this;
     view.purpose = Purpose::Shadow;
     view.SetViewProjection(sunViewProjection);
+    for (size_t side = 0; side < 6; ++side) {
+        // What lies outside a side casts no shadow inside unless the light enters through that side.
+        if (Dot(Vec3(planes_[side]), sunDirection) <= 0) view.planes_[6 + side] = planes_[side];
+    }
     view.errorAngle_ *= ShadowCoarseness;
     view.leastError_ = texel;
     return view;
@@ -59,7 +63,7 @@ size_t ChooseLevel(const Model& model, Vec3 scale, float error) {
     const float largest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
     size_t level = 0;
     while (level + 1 < model.levels.size() && model.levels[level + 1].error * largest <= error) ++level;
-    return level;
+    return level > 0 && model.levels[level].mesh.indices.empty() ? level - 1 : level;
 }
 
 }  // namespace Dunvark
