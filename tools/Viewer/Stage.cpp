@@ -149,7 +149,7 @@ Vec3 Stage::FramingEye(Vec3 target, float yaw, float pitch) const {
 }
 
 Bitmap Stage::Shoot(Vec3 eye, Vec3 target) {
-    const Vec3 sunFromView(48, 40, 0);
+    const Vec3 sunFromView(45, 32, 0);
     Node& node = camera_->GetNode();
     node.SetPosition(eye);
     node.LookAt(target);
@@ -158,7 +158,7 @@ Bitmap Stage::Shoot(Vec3 eye, Vec3 target) {
     camera_->farPlane = std::max(camera_->farPlane, reach * 2);
     if (studio_) {
         studio_->sunDirection = FromEuler(sunFromView + Vec3(0, node.Euler().y, 0)) * Axis::Forward;
-        studio_->shadowDistance = reach * 1.2f;
+        studio_->shadowDistance = reach * 1.7f;
         studio_->hazeStart = reach * 1.2f;
         studio_->hazeEnd = reach * 5;
     }

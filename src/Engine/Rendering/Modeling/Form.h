@@ -13,6 +13,10 @@ ENUM_NAMES(SolidAxis, x, y, z);
 
 /// How finely a form is meshed.
 struct FormDetail {
+    /// A solid is left out once it is shorter or thinner than this many pixels.
+    static constexpr float ShortestPixels = 1.5f;
+    static constexpr float ThinnestPixels = 0.35f;
+
     float error = 0;  ///< what a pixel covers, in the form's own metres; 0 for everything
     std::optional<bool> smooth;
     std::optional<Vec2> tile;

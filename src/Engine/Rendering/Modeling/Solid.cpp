@@ -6,16 +6,13 @@ namespace Dunvark {
 namespace {
 
 constexpr size_t MostVertices = 2'000'000;
-/// A solid is left out once it is shorter or thinner than this many pixels.
-constexpr float ShortestPixels = 1.5f;
-constexpr float ThinnestPixels = 0.35f;
 
 Vec3 ScaleOf(const Mat4& pose) { return {Length(Vec3(pose[0])), Length(Vec3(pose[1])), Length(Vec3(pose[2]))}; }
 
 bool IsTooSmall(Vec3 size, float error) {
     std::array<float, 3> sorted{size.x, size.y, size.z};
     std::ranges::sort(sorted);
-    return sorted[2] < error * ShortestPixels || sorted[1] < error * ThinnestPixels;
+    return sorted[2] < error * FormDetail::ShortestPixels || sorted[1] < error * FormDetail::ThinnestPixels;
 }
 
 void Brighten(Vertex& vertex, float factor) {

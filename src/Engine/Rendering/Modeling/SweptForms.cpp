@@ -90,6 +90,8 @@ struct Rod : Form {
     Vec3 Heading(size_t leg) const { return Normalized(rod[leg + 1] - rod[leg]); }
 
     Mesh Build(const FormDetail& detail) const override {
+        // The bounds of a bent rod say nothing of how thin it is.
+        if (2 * std::max(radius.x, radius.y) < detail.error * FormDetail::ThinnestPixels) return {};
         const size_t legs = rod.size() - 1;
         const bool loop = rod.front() == rod.back();
         // A strap of four sides measures its radius to the flats.
