@@ -47,6 +47,8 @@ public:
     virtual void OnMoved() {}
     /// While running: the node, or one above it, got another parent.
     virtual void OnReparented() {}
+    /// While running: the node got another layer.
+    virtual void OnLayerChanged() {}
 
     Node& GetNode() const { return *node_; }
     const ComponentType& Type() const { return *type_; }

@@ -26,7 +26,11 @@ bool Node::PathEndsIn(std::string_view path) const {
 
 void Node::SetLayer(int layer) {
     if (layer < 0 || layer >= LayerCount) throw std::out_of_range(fmt::format("{}: no layer {}", Path(), layer));
+    if (layer_ == layer) return;
     layer_ = layer;
+    for (const auto& component : components_) {
+        if (component->running_) component->Guard([&] { component->OnLayerChanged(); });
+    }
 }
 
 void Node::SetActive(bool active) {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+
+#include "Engine/Core/Math.h"
+
+namespace Dunvark {
+
+/// A shape's form at one scale.
+struct Geometry {
+    std::unique_ptr<btCollisionShape> form;
+    Vec3 offset{0};  ///< m along the node's axes, scale included
+};
+
+/// m; nothing is thinner.
+inline constexpr float MinHalfExtent = 0.001f;
+/// m; Bullet rounds the edges of boxes and hulls by this much.
+inline constexpr float EdgeMargin = 0.005f;
+
+}  // namespace Dunvark
