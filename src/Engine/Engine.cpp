@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Engine/Animation/AnimationSystem.h"
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Audio/Mixer.h"
 #include "Engine/Core/Clock.h"
@@ -58,6 +59,7 @@ struct Engine::Services {
     AssetStore assets{options.assetRoots};
     Mixer mixer{options.sound};
     std::vector<Ref<Effect>> effects;
+    AnimationSystem animations;
     WidgetSystem widgets;
     TouchStandIn touchStandIn;
     GraphicsSystem graphics;
@@ -82,7 +84,9 @@ void Engine::RunFrame(float realSeconds) {
     RunPhysicsSteps();
     s.world.Steps().Run(Step::Frame);
     s.scheduler.RunFrame();
+    s.animations.Animate();
     s.world.Steps().Run(Step::Late);
+    s.animations.SolveLimbs();
     s.mixer.Update(s.clock.UnscaledDelta());
     s.graphics.Draw();
     s.scheduler.RunEndOfFrame();
@@ -108,6 +112,7 @@ Display& Screen() { return Current().display; }
 Scheduler& CurrentScheduler() { return Current().scheduler; }
 AssetStore& Assets() { return Current().assets; }
 Mixer& Audio() { return Current().mixer; }
+AnimationSystem& Animations() { return Current().animations; }
 std::vector<Ref<Effect>>& RunningEffects() { return Current().effects; }
 PointerRouter& Pointers() { return Current().pointers; }
 WidgetSystem& Widgets() { return Current().widgets; }

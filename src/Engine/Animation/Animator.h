@@ -70,7 +70,8 @@ private:
     bool IsPoseDue(std::optional<Vec3> viewpoint, uint64_t turn) const;
     void WritePose();
     void SendEvents();
-    void StartLayers();
+    void Reset();
+    void AddDefaultParameters();
     bool HasLayer(int layer) const;
 
     AssetRef<AnimationController> controller_;
