@@ -13,6 +13,7 @@
 #include "Engine/Host/Display.h"
 #include "Engine/Host/Private/TouchStandIn.h"
 #include "Engine/Input/InputState.h"
+#include "Engine/Physics/Private/PhysicsWorld.h"
 #include "Engine/Rendering/Effects/Effect.h"
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Scene/SceneLoader.h"
@@ -65,6 +66,7 @@ struct Engine::Services {
     GraphicsSystem graphics;
     PointerRouter pointers;
     Scheduler scheduler;
+    PhysicsWorld physics;
     World world;
     SceneLoader scenes;
 };
@@ -98,6 +100,8 @@ void Engine::RunPhysicsSteps() {
     Services& s = *services_;
     while (s.clock.NextPhysicsStep()) {
         s.world.Steps().Run(Step::Physics);
+        s.physics.Sync();
+        s.physics.ReportZones();
         s.scheduler.RunPhysicsStep();
     }
 }
@@ -117,6 +121,7 @@ std::vector<Ref<Effect>>& RunningEffects() { return Current().effects; }
 PointerRouter& Pointers() { return Current().pointers; }
 WidgetSystem& Widgets() { return Current().widgets; }
 GraphicsSystem& Graphics() { return Current().graphics; }
+PhysicsWorld& Physics() { return Current().physics; }
 SceneLoader& Scenes() { return Current().scenes; }
 World& CurrentWorld() { return Current().world; }
 

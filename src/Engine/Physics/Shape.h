@@ -33,7 +33,7 @@ public:
     void Ignore(Shape& other, bool ignore = true);
 
     Ref<RigidBody> Body() const;
-    /// Running, without a body, and still where it was at its first physics step.
+    /// Running, without a body, no character's capsule, and still where it was at its first physics step.
     bool IsStatic() const;
     /// Where the node is now. Without size while the shape is not running.
     Bounds WorldBounds() const;
@@ -46,6 +46,7 @@ public:
     void DeclareFields(Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnMoved() override;
     void OnReparented() override;
     void OnLayerChanged() override;
@@ -56,11 +57,20 @@ public:
 protected:
     /// To be called after a change of form.
     void Refresh();
+    /// Sets a measure of the form. One that is not a number is refused with a logged error.
+    template <class T>
+    void Change(T& measure, T value) {
+        if (!IsFinite(value)) return RefuseMeasure();
+        if (measure == value) return;
+        measure = value;
+        Refresh();
+    }
 
 private:
     friend class Collider;
 
     virtual Geometry Build(Vec3 scale) const = 0;
+    void RefuseMeasure() const;
 
     bool trigger_ = false;
     LayerMask excludedLayers_;

@@ -15,9 +15,10 @@ struct btCollisionObjectWrapper;
 
 namespace Dunvark {
 
-struct ShapeGroup;
-
 /// The run-time state of one Shape.
+///
+/// A capsule on a layer other than the default one is a character's. It carries the query-only shapes at and below
+/// its node: they are in no tree, and their animated poses are read only when a query comes within their reach.
 class Collider {
 public:
     explicit Collider(Shape& shape) : shape_(shape) {}
@@ -35,7 +36,7 @@ public:
     /// Counts up as shapes first start running: the order of all reports.
     uint64_t Serial() const { return serial_; }
     bool IsInWorld() const { return geometry_.form != nullptr; }
-    bool IsStatic() const { return IsInWorld() && !owner_ && !hasMoved_; }
+    bool IsStatic() const { return IsInWorld() && !owner_ && !hasMoved_ && !isCharacter_; }
 
     // While in the world.
     btCollisionShape& Form() const { return *geometry_.form; }
@@ -56,8 +57,9 @@ public:
     void Leave();
     /// Leaves and enters again if the shape is running, to take up any change.
     void Refresh();
-    /// Refreshes if the shape has another owner or group by now.
+    /// Takes up another owner or carrier.
     void Reassign();
+    static void ReassignBelow(Node& top);
     void NoteMoved();
     /// Catches up with the node, if that moved.
     void Follow();
@@ -69,7 +71,12 @@ private:
     bool IsQueryOnly() const { return metLayers_.bits == 0; }
     bool IsSolid() const { return !IsQueryOnly() && !shape_.IsTrigger(); }
     Ref<ShapeOwner> FindOwner() const;
+    Collider* FindCarrier() const;
+    /// How far from the carrier's node the shape can get, however the joints between them turn.
+    float ReachFrom(const Collider& carrier) const;
     void Place();
+    void Register();
+    void Unregister();
     void StartBlocking();
     void StopBlocking();
 
@@ -87,8 +94,12 @@ private:
     bool blocking_ = false;
     bool stale_ = false;
     bool hasMoved_ = false;
-    btDbvtNode* leaf_ = nullptr;   ///< in the index, unless it has a group
-    ShapeGroup* group_ = nullptr;  ///< query-only shapes
+    bool isCharacter_ = false;
+    btDbvt* tree_ = nullptr;
+    btDbvtNode* leaf_ = nullptr;
+    Collider* carrier_ = nullptr;  ///< in place of a leaf
+    std::vector<Collider*> carried_;
+    float reach_ = 0;  ///< m from the node; holds all that is carried
 };
 
 }  // namespace Dunvark

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 
@@ -18,5 +19,8 @@ struct Geometry {
 inline constexpr float MinHalfExtent = 0.001f;
 /// m; Bullet rounds the edges of boxes and hulls by this much.
 inline constexpr float EdgeMargin = 0.005f;
+
+/// Three points for each triangle, in the form's own space.
+void AppendTriangles(const btCollisionShape& form, std::vector<Vec3>& corners);
 
 }  // namespace Dunvark

@@ -26,6 +26,7 @@ public:
 
     btDiscreteDynamicsWorld& Dynamics() { return *dynamics_; }
     ShapeIndex& Index() { return *index_; }
+    ZoneTracker& Triggers() { return *zones_; }
     ShapeCache& Cache() { return *cache_; }
     /// The layer's row of the matrix.
     LayerMask LayersMetBy(int layer);
