@@ -117,12 +117,9 @@ std::optional<Hit> TestRay(Collider& collider, const Ray& ray, float distance) {
                     FromBullet(ToBullet(ray.direction) * pose.getBasis())};
     const Entry entry = Enter(collider.Form(), local, distance);
     if (!(entry.distance <= distance)) return {};
-    return MakeHit(collider, ray.PointAt(entry.distance), FromBullet(pose.getBasis() * ToBullet(entry.normal)),
-                   entry.distance);
-}
-
-Hit MakeHit(const Collider& collider, Vec3 point, Vec3 normal, float distance) {
-    return {point, normal, distance, &collider.GetShape(), &collider.GetShape().GetNode(), &collider.BodyNode()};
+    Shape& shape = collider.GetShape();
+    const Vec3 normal = FromBullet(pose.getBasis() * ToBullet(entry.normal));
+    return Hit{ray.PointAt(entry.distance), normal, entry.distance, &shape, &shape.GetNode(), &collider.BodyNode()};
 }
 
 }  // namespace Dunvark

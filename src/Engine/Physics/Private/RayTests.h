@@ -9,6 +9,5 @@ namespace Dunvark {
 
 /// Where a ray enters the collider within `distance`, which is finite; nothing when it starts inside.
 std::optional<Hit> TestRay(Collider& collider, const Ray& ray, float distance);
-Hit MakeHit(const Collider& collider, Vec3 point, Vec3 normal, float distance);
 
 }  // namespace Dunvark
