@@ -1,0 +1,76 @@
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btConcaveShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+
+#include "Engine/Character/Private/Surroundings.h"
+#include "Engine/Physics/Private/PhysicsWorld.h"
+#include "Engine/Physics/Queries.h"
+#include "Engine/Scene/Node.h"
+
+namespace Dunvark {
+namespace {
+
+void AddTriangle(std::vector<Facet>& facets, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 normal = Normalized(Cross(b - a, c - a));
+    if (normal != Vec3{0}) facets.push_back({a, b, c, normal});
+}
+
+struct TriangleCollector : btTriangleCallback {
+    TriangleCollector(std::vector<Facet>& facets, const btTransform& pose) : facets(facets), pose(pose) {}
+
+    void processTriangle(btVector3* corners, int, int) override {
+        AddTriangle(facets, FromBullet(pose(corners[0])), FromBullet(pose(corners[1])), FromBullet(pose(corners[2])));
+    }
+
+    std::vector<Facet>& facets;
+    const btTransform& pose;
+};
+
+void AddMesh(std::vector<Facet>& facets, const btConcaveShape& mesh, const btTransform& pose, const Bounds& area) {
+    btVector3 min, max;
+    btTransformAabb(ToBullet(area.Min()), ToBullet(area.Max()), 0, pose.inverse(), min, max);
+    TriangleCollector collector(facets, pose);
+    mesh.processAllTriangles(&collector, min, max);
+}
+
+Facet RoundFacet(const btTransform& pose, const btVector3& halfAxis, float radius) {
+    return {.a = FromBullet(pose(-halfAxis)), .b = FromBullet(pose(halfAxis)), .rounding = radius};
+}
+
+}  // namespace
+
+void Surroundings::Gather(const Shape& character, const StandingCapsule& capsule, float reach) {
+    facets_.clear();
+    solids_.clear();
+    const Vec3 size{2 * capsule.radius, capsule.height, 2 * capsule.radius};
+    const Bounds area{capsule.feet + Axis::Up * (capsule.height / 2), size + 2 * reach};
+    for (const Ref<Shape>& shape :
+         OverlapBox(area.center, area.HalfSize(), NoRotation, {LayerMask::All(), Zones::Skip})) {
+        if (!shape->GetNode().IsUnder(character.GetNode()) && character.GetCollider().Meets(shape->GetCollider()))
+            Add(*shape, area);
+    }
+}
+
+void Surroundings::Add(const Shape& shape, const Bounds& area) {
+    const size_t first = facets_.size();
+    const btCollisionShape& form = shape.GetCollider().Form();
+    const btTransform& pose = shape.GetCollider().Object().getWorldTransform();
+    if (form.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        facets_.push_back(RoundFacet(pose, {0, 0, 0}, static_cast<const btSphereShape&>(form).getRadius()));
+    } else if (form.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+        const auto& capsule = static_cast<const btCapsuleShape&>(form);
+        btVector3 halfAxis{0, 0, 0};
+        halfAxis[capsule.getUpAxis()] = capsule.getHalfHeight();
+        facets_.push_back(RoundFacet(pose, halfAxis, capsule.getRadius()));
+    } else if (form.isConcave()) {
+        AddMesh(facets_, static_cast<const btConcaveShape&>(form), pose, area);
+    } else {
+        corners_.clear();
+        shape.AppendTriangles(corners_);
+        for (size_t i = 0; i < corners_.size(); i += 3)
+            AddTriangle(facets_, corners_[i], corners_[i + 1], corners_[i + 2]);
+    }
+    if (facets_.size() > first) solids_.push_back({first, facets_.size() - first, shape.IsConvex()});
+}
+
+}  // namespace Dunvark
