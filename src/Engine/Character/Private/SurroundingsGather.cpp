@@ -4,7 +4,7 @@
 
 #include "Engine/Character/Private/Surroundings.h"
 #include "Engine/Physics/Private/PhysicsWorld.h"
-#include "Engine/Physics/Queries.h"
+#include "Engine/Physics/Private/ShapeIndex.h"
 #include "Engine/Scene/Node.h"
 
 namespace Dunvark {
@@ -44,10 +44,10 @@ void Surroundings::Gather(const Shape& character, const StandingCapsule& capsule
     solids_.clear();
     const Vec3 size{2 * capsule.radius, capsule.height, 2 * capsule.radius};
     const Bounds area{capsule.feet + Axis::Up * (capsule.height / 2), size + 2 * reach};
-    for (const Ref<Shape>& shape :
-         OverlapBox(area.center, area.HalfSize(), NoRotation, {LayerMask::All(), Zones::Skip})) {
-        if (!shape->GetNode().IsUnder(character.GetNode()) && character.GetCollider().Meets(shape->GetCollider()))
-            Add(*shape, area);
+    const Collider& own = character.GetCollider();
+    for (const Collider* other : Physics().Index().Within(btDbvtVolume::FromMM(ToBullet(area.Min()), ToBullet(area.Max())), own.MetLayers())) {
+        const Shape& shape = other->GetShape();
+        if (!shape.IsTrigger() && own.Meets(*other) && !shape.GetNode().IsUnder(character.GetNode())) Add(shape, area);
     }
 }
 
