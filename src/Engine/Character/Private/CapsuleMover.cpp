@@ -36,7 +36,7 @@ std::optional<Footing> CapsuleMover::Walk(StandingCapsule& capsule, Vec3 motion,
         Slide(stepper, motion, stepperVelocity, Gait::Walking);
         const auto footing = Settle(stepper, stepper.feet.y - startHeight + LandingDepth);
         const float gain = Dot(stepper.feet - capsule.feet, Normalized(motion));
-        if (footing && footing->point.y <= groundHeight + stepHeight_ && gain > MinStepGain) {
+        if (footing && !footing->propped && footing->point.y <= groundHeight + stepHeight_ && gain > MinStepGain) {
             capsule = stepper;
             velocity = stepperVelocity;
             return footing;
@@ -133,7 +133,7 @@ std::optional<Footing> CapsuleMover::FootingAt(const StandingCapsule& capsule, c
     if (walkableTop && floor) return Footing{block.point, *top};
     // At the foot of a steep slope the ground is met too, if a little later.
     const auto underFeet = surroundings_.SurfaceBelow(capsule.feet, capsule.radius / 2);
-    if ((underFeet && IsWalkable(*underFeet)) || IsWedged(capsule)) return Footing{capsule.feet, Axis::Up};
+    if ((underFeet && IsWalkable(*underFeet)) || IsWedged(capsule)) return Footing{capsule.feet, Axis::Up, true};
     return {};
 }
 

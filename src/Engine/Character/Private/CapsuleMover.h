@@ -9,6 +9,7 @@ namespace Dunvark {
 struct Footing {
     Vec3 point{0};
     Vec3 normal{0, 1, 0};  ///< of the surface that is stood on, also at its edge
+    bool propped = false;  ///< held up by something too steep to step on to
 };
 
 /// Moves a capsule through its surroundings.

@@ -1,10 +1,11 @@
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
-#include <BulletCollision/CollisionShapes/btConcaveShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include "Engine/Character/Private/Surroundings.h"
 #include "Engine/Physics/Private/PhysicsWorld.h"
 #include "Engine/Physics/Private/ShapeIndex.h"
+#include "Engine/Physics/Private/Triangles.h"
 #include "Engine/Scene/Node.h"
 
 namespace Dunvark {
@@ -15,22 +16,26 @@ void AddTriangle(std::vector<Facet>& facets, Vec3 a, Vec3 b, Vec3 c) {
     if (normal != Vec3{0}) facets.push_back({a, b, c, normal});
 }
 
-struct TriangleCollector : btTriangleCallback {
-    TriangleCollector(std::vector<Facet>& facets, const btTransform& pose) : facets(facets), pose(pose) {}
-
-    void processTriangle(btVector3* corners, int, int) override {
-        AddTriangle(facets, FromBullet(pose(corners[0])), FromBullet(pose(corners[1])), FromBullet(pose(corners[2])));
+void AddBox(std::vector<Facet>& facets, const btBoxShape& box, const btTransform& pose) {
+    for (int face = 0; face < 6; ++face) {
+        const auto corner = [&](float u, float v) {
+            btVector3 signs{0, 0, 0};
+            signs[face % 3] = face < 3 ? 1 : -1;
+            signs[(face + 1) % 3] = u;
+            signs[(face + 2) % 3] = v;
+            return FromBullet(pose(signs * box.getHalfExtentsWithMargin()));
+        };
+        AddTriangle(facets, corner(-1, -1), corner(1, -1), corner(1, 1));
+        AddTriangle(facets, corner(-1, -1), corner(1, 1), corner(-1, 1));
     }
+}
 
-    std::vector<Facet>& facets;
-    const btTransform& pose;
-};
-
-void AddMesh(std::vector<Facet>& facets, const btConcaveShape& mesh, const btTransform& pose, const Bounds& area) {
+void AddMesh(std::vector<Facet>& facets, const btCollisionShape& mesh, const btTransform& pose, const Bounds& area) {
     btVector3 min, max;
     btTransformAabb(ToBullet(area.Min()), ToBullet(area.Max()), 0, pose.inverse(), min, max);
-    TriangleCollector collector(facets, pose);
-    mesh.processAllTriangles(&collector, min, max);
+    ForEachTriangle(mesh, min, max, [&](const btVector3* corners) {
+        AddTriangle(facets, FromBullet(pose(corners[0])), FromBullet(pose(corners[1])), FromBullet(pose(corners[2])));
+    });
 }
 
 Facet RoundFacet(const btTransform& pose, const btVector3& halfAxis, float radius) {
@@ -45,7 +50,8 @@ void Surroundings::Gather(const Shape& character, const StandingCapsule& capsule
     const Vec3 size{2 * capsule.radius, capsule.height, 2 * capsule.radius};
     const Bounds area{capsule.feet + Axis::Up * (capsule.height / 2), size + 2 * reach};
     const Collider& own = character.GetCollider();
-    for (const Collider* other : Physics().Index().Within(btDbvtVolume::FromMM(ToBullet(area.Min()), ToBullet(area.Max())), own.MetLayers())) {
+    for (const Collider* other :
+         Physics().Index().Within(btDbvtVolume::FromMM(ToBullet(area.Min()), ToBullet(area.Max())), own.MetLayers())) {
         const Shape& shape = other->GetShape();
         if (!shape.IsTrigger() && own.Meets(*other) && !shape.GetNode().IsUnder(character.GetNode())) Add(shape, area);
     }
@@ -62,8 +68,10 @@ void Surroundings::Add(const Shape& shape, const Bounds& area) {
         btVector3 halfAxis{0, 0, 0};
         halfAxis[capsule.getUpAxis()] = capsule.getHalfHeight();
         facets_.push_back(RoundFacet(pose, halfAxis, capsule.getRadius()));
+    } else if (form.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        AddBox(facets_, static_cast<const btBoxShape&>(form), pose);
     } else if (form.isConcave()) {
-        AddMesh(facets_, static_cast<const btConcaveShape&>(form), pose, area);
+        AddMesh(facets_, form, pose, area);
     } else {
         corners_.clear();
         shape.AppendTriangles(corners_);
