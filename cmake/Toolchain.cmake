@@ -20,7 +20,8 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let several checkouts share one cache.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_PCH_EXTSUM=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     add_compile_options(-fpch-preprocess)
 endif()
@@ -34,6 +35,14 @@ endif()
 set(DUNVARK_COMMON_HEADERS
     <algorithm> <any> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span>
     <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+# Precompiles the common headers, and any further ones given, for `target`.
+function(dunvark_precompile target)
+    target_precompile_headers(${target} PRIVATE ${DUNVARK_COMMON_HEADERS} ${ARGN})
+    # The compiled header is huge and differs from build to build, so ccache is told what went into it instead.
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum CONTENT
+        "${DUNVARK_COMMON_HEADERS} ${ARGN} ${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${glm_VERSION} ${GTest_VERSION}")
+endfunction()
 
 # Adds every source below `directory` to `target`.
 function(dunvark_sources target directory)
