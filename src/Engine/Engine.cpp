@@ -14,6 +14,7 @@
 #include "Engine/Host/Private/TouchStandIn.h"
 #include "Engine/Input/InputState.h"
 #include "Engine/Physics/Private/PhysicsWorld.h"
+#include "Engine/Navigation/Private/NavSystem.h"
 #include "Engine/Rendering/Effects/Effect.h"
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Scene/SceneLoader.h"
@@ -62,6 +63,7 @@ struct Engine::Services {
     std::vector<Ref<Effect>> effects;
     AnimationSystem animations;
     WidgetSystem widgets;
+    NavSystem navigation;
     TouchStandIn touchStandIn;
     GraphicsSystem graphics;
     PointerRouter pointers;
@@ -85,6 +87,7 @@ void Engine::RunFrame(float realSeconds) {
     s.pointers.RouteFrame();
     RunPhysicsSteps();
     s.world.Steps().Run(Step::Frame);
+    s.navigation.RunFrame(s.clock.Delta());
     s.scheduler.RunFrame();
     s.animations.Animate();
     s.world.Steps().Run(Step::Late);
@@ -118,6 +121,7 @@ AssetStore& Assets() { return Current().assets; }
 Mixer& Audio() { return Current().mixer; }
 AnimationSystem& Animations() { return Current().animations; }
 std::vector<Ref<Effect>>& RunningEffects() { return Current().effects; }
+NavSystem& CurrentNavSystem() { return Current().navigation; }
 PointerRouter& Pointers() { return Current().pointers; }
 WidgetSystem& Widgets() { return Current().widgets; }
 GraphicsSystem& Graphics() { return Current().graphics; }
