@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "Engine/Assets/AssetRoots.h"
+#include "BenchmarkAssets.h"
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Engine.h"
@@ -13,11 +13,7 @@
 namespace Dunvark {
 namespace {
 
-EngineOptions Offscreen() {
-    const auto gameAssets = std::filesystem::canonical(DefaultAssetRoot());
-    return {.assetRoots = {gameAssets.parent_path() / "tools/Benchmarks/Assets", gameAssets},
-            .display = {DisplayMode::Offscreen}};
-}
+EngineOptions Offscreen() { return {.assetRoots = BenchmarkAssetRoots(), .display = {DisplayMode::Offscreen}}; }
 
 AssetRef<Model> CityModel(const std::string& name) { return Assets().Require<Model>("City/" + name); }
 
