@@ -15,13 +15,14 @@ namespace Dunvark {
 namespace {
 
 constexpr int TileCells = 96;
-constexpr float CellHeight = 0.05f;   ///< m
-constexpr float OutlineError = 1.1f;  ///< cells by which a simplified edge may stray
-constexpr int SmallestIsland = 16;    ///< cells
-constexpr int MergedRegion = 400;     ///< cells; smaller regions join a neighbour
-constexpr float DetailSpacing = 8;    ///< cells between height samples
-constexpr float DetailError = 0.2f;   ///< m
-constexpr int PolygonIdBits = 22;     ///< shared by the tile's number and the polygon's
+constexpr float MaxHeadroomCells = 250;    ///< Recast keeps headroom in a byte
+constexpr float FinestCellHeight = 0.05f;  ///< m
+constexpr float OutlineError = 1.1f;       ///< cells by which a simplified edge may stray
+constexpr int SmallestIsland = 16;         ///< cells
+constexpr int MergedRegion = 400;          ///< cells; smaller regions join a neighbour
+constexpr float DetailSpacing = 8;         ///< cells between height samples
+constexpr float DetailError = 0.2f;        ///< m
+constexpr int PolygonIdBits = 22;          ///< shared by the tile's number and the polygon's
 constexpr float MaxTiles = 1 << 14;
 
 template <class T>
@@ -67,7 +68,7 @@ private:
         max.y = geometry_.bounds.Max().y + settings_.height;
 
         const Owned<rcHeightfield> solid(rcAllocHeightfield(), rcFreeHeightField);
-        if (!rcCreateHeightfield(&context, *solid, cells, cells, &min.x, &max.x, settings_.cellSize, CellHeight)) {
+        if (!rcCreateHeightfield(&context, *solid, cells, cells, &min.x, &max.x, settings_.cellSize, cellHeight_)) {
             return false;
         }
         const float slopeCosine = std::cos(settings_.slope * Deg2Rad);
@@ -117,7 +118,7 @@ private:
         params.walkableRadius = settings_.radius;
         params.walkableClimb = settings_.step;
         params.cs = settings_.cellSize;
-        params.ch = CellHeight;
+        params.ch = cellHeight_;
         TileData data;
         dtCreateNavMeshData(&params, &data.bytes, &data.size);
         return data;
@@ -125,11 +126,12 @@ private:
 
     const NavSettings& settings_;
     const NavGeometry& geometry_;
+    float cellHeight_ = std::max(FinestCellHeight, settings_.height / MaxHeadroomCells);
     // In cells.
     int radius_ = static_cast<int>(std::ceil(settings_.radius / settings_.cellSize));
     int border_ = radius_ + 3;
-    int height_ = RoundToInt(settings_.height / CellHeight);
-    int step_ = RoundToInt(settings_.step / CellHeight);
+    int height_ = RoundToInt(settings_.height / cellHeight_);
+    int step_ = RoundToInt(settings_.step / cellHeight_);
     TriangleGrid triangles_;
 };
 
