@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Engine/Core/Math.h"
-#include "Engine/Scene/Component.h"
+#include "Engine/Physics/ShapeOwner.h"
 
 namespace Dunvark {
 
@@ -30,8 +30,6 @@ struct BodySettings {
     float drag = 0;         ///< 1/s
     float angularDrag = 0.05f;  ///< 1/s; Infinity stops all turning
     float maxAngularSpeed = 7;  ///< rad/s
-    float friction = 0.6f;      ///< multiplied by the other side's
-    float bounce = 0;           ///< share of the impact speed that is given back
     int solverIterations = 0;   ///< for its joints, when more than the world's
     bool gravity = true;
     bool kinematic = false;    ///< moved by its node alone
@@ -43,7 +41,7 @@ struct BodySettings {
 /// Moves its node by simulation, with the shapes at and below the node. Moving the node, or one above it, from game
 /// code teleports the body; the simulated motion of a body above it does not. Settings and velocities may be set while
 /// it is hidden, and hiding it brings it to rest. A value that is not a number is refused with a logged error.
-class RigidBody : public EngineComponent {
+class RigidBody : public ShapeOwner {
 public:
     RigidBody();
     ~RigidBody() override;
@@ -51,6 +49,7 @@ public:
     void DeclareFields(Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnReparented() override;
 
     const BodySettings& Settings() const { return settings_; }
     float Mass() const { return settings_.mass; }
@@ -93,6 +92,7 @@ public:
     SimulatedBody& Simulated() const { return *simulated_; }
 
 private:
+    void OnShapesChanged() override;
     /// Logs an error that names the node unless `valid`.
     bool Accept(bool valid, std::string_view what) const;
 
