@@ -11,6 +11,9 @@
 
 namespace Dunvark {
 
+/// `own`, then tests/Assets, then the game's assets.
+std::vector<std::filesystem::path> TestAssetRoots(const std::filesystem::path& own);
+
 /// A fixture with a running engine. An error in the log fails the test unless `log.TakeErrors()` took it.
 class EngineTest : public testing::Test {
 protected:
