@@ -14,6 +14,7 @@
 #include "Engine/Host/Private/TouchStandIn.h"
 #include "Engine/Input/InputState.h"
 #include "Engine/Navigation/Private/NavSystem.h"
+#include "Engine/Physics/Private/BodySimulation.h"
 #include "Engine/Physics/Private/PhysicsWorld.h"
 #include "Engine/Rendering/Effects/Effect.h"
 #include "Engine/Rendering/Graphics.h"
@@ -69,6 +70,7 @@ struct Engine::Services {
     PointerRouter pointers;
     Scheduler scheduler;
     PhysicsWorld physics;
+    BodySimulation bodies;
     World world;
     SceneLoader scenes;
 };
@@ -102,11 +104,13 @@ void Engine::RunFrame(float realSeconds) {
 void Engine::RunPhysicsSteps() {
     Services& s = *services_;
     while (s.clock.NextPhysicsStep()) {
+        s.bodies.BeginStep();
         s.world.Steps().Run(Step::Physics);
-        s.physics.Sync();
+        s.bodies.Simulate();
         s.physics.ReportZones();
         s.scheduler.RunPhysicsStep();
     }
+    s.bodies.Interpolate();
 }
 
 const std::filesystem::path& DataDir() { return Current().dataDir; }
@@ -126,6 +130,7 @@ PointerRouter& Pointers() { return Current().pointers; }
 WidgetSystem& Widgets() { return Current().widgets; }
 GraphicsSystem& Graphics() { return Current().graphics; }
 PhysicsWorld& Physics() { return Current().physics; }
+BodySimulation& Bodies() { return Current().bodies; }
 SceneLoader& Scenes() { return Current().scenes; }
 World& CurrentWorld() { return Current().world; }
 
