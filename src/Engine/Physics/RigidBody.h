@@ -24,10 +24,10 @@ struct FrozenAxes {
 
 /// What a designer sets on a rigid body.
 struct BodySettings {
-    float mass = 1;         ///< kg
-    Vec3 centerOfMass{0};   ///< m from the node, along its axes
-    float inertiaScale = 1; ///< times the inertia that the shapes give
-    float drag = 0;         ///< 1/s
+    float mass = 1;             ///< kg
+    Vec3 centerOfMass{0};       ///< m from the node, along its axes
+    float inertiaScale = 1;     ///< times the inertia that the shapes give
+    float drag = 0;             ///< 1/s
     float angularDrag = 0.05f;  ///< 1/s; Infinity stops all turning
     float maxAngularSpeed = 7;  ///< rad/s
     int solverIterations = 0;   ///< for its joints, when more than the world's

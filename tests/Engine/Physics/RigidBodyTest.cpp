@@ -1,11 +1,10 @@
-#include "Engine/Physics/RigidBody.h"
-
 #include <functional>
 
 #include "Engine/Core/Clock.h"
 #include "Engine/Physics/BoxShape.h"
 #include "Engine/Physics/CapsuleShape.h"
 #include "Engine/Physics/Contact.h"
+#include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/SphereShape.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Support/EngineTest.h"
@@ -65,8 +64,8 @@ TEST_F(RigidBodyTest, EachKindOfPushActsOnceInTheBodysAxes) {
     RigidBody& body = AddBall({0, 0, 0});
     body.SetMass(4);
     body.MoveRotation(FromEuler({0, 90, 0}));
-    for (const auto& [push, speed] : {std::pair{Push::Force, 0.5f}, {Push::Acceleration, 2}, {Push::Impulse, 25},
-                                      {Push::VelocityChange, 100}}) {
+    for (const auto& [push, speed] :
+         {std::pair{Push::Force, 0.5f}, {Push::Acceleration, 2}, {Push::Impulse, 25}, {Push::VelocityChange, 100}}) {
         body.SetVelocity(Vec3(0));
         body.AddLocalForce({0, 0, 100}, push);
         RunFrames(3);
@@ -243,9 +242,9 @@ TEST_F(RigidBodyTest, RefusesWhatIsNotANumber) {
     RigidBody& body = AddBall({1, 2, 3});
     const Vec3 bad(std::nanf(""));
     const std::function<void()> abuses[] = {
-        [&] { body.SetVelocity(bad); },  [&] { body.AddForceAt(Axis::Up, bad); },
+        [&] { body.SetVelocity(bad); },    [&] { body.AddForceAt(Axis::Up, bad); },
         [&] { body.AddLocalTorque(bad); }, [&] { body.SetMass(bad.x); },
-        [&] { body.MovePosition(bad); }, [&] { body.GetNode().SetPosition(bad); },
+        [&] { body.MovePosition(bad); },   [&] { body.GetNode().SetPosition(bad); },
     };
     for (const auto& abuse : abuses) {
         abuse();

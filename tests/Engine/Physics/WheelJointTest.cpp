@@ -129,7 +129,8 @@ TEST_F(WheelJointTest, SurvivesBeingTeleportedHiddenAndDestroyed) {
 TEST(WheeledRigHistory, OneSeedGivesOneHistory) {
     const auto run = [](uint64_t seed) {
         const TempDir dataDir;
-        Engine engine({.seed = seed, .assetRoots = TestAssetRoots(dataDir.Path()), .dataDir = dataDir.Path(), .display = {}});
+        Engine engine(
+            {.seed = seed, .assetRoots = TestAssetRoots(dataDir.Path()), .dataDir = dataDir.Path(), .display = {}});
         const Ref<RigDriver> driver = AddRigOnGround();
         for (int i = 0; i < 30; ++i) AddBlock({Rng().Range(-15.0f, 15.0f), 0, Rng().Range(4.0f, 30.0f)}, {2, 0.3f, 2});
         std::vector<Vec3> history;

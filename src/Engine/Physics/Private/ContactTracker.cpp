@@ -42,10 +42,15 @@ void ContactTracker::Note(Party a, Party b, Vec3 point, Vec3 normal) {
 
     Shape& first = a.collider->GetShape();
     Shape& second = b.collider->GetShape();
-    const Key key{a.collider->Serial(), b.collider->Serial(), first.GetNode().HideCount() + second.GetNode().HideCount()};
+    const Key key{a.collider->Serial(), b.collider->Serial(),
+                  first.GetNode().HideCount() + second.GetNode().HideCount()};
     const auto place = std::ranges::lower_bound(found_, key, {}, &Touch::key);
     if (place != found_.end() && place->key == key) return;
-    found_.insert(place, {key, {&first, &a.collider->BodyNode()}, {&second, &b.collider->BodyNode()}, point, normal,
+    found_.insert(place, {key,
+                          {&first, &a.collider->BodyNode()},
+                          {&second, &b.collider->BodyNode()},
+                          point,
+                          normal,
                           ApproachVelocity(*b.object, point) - ApproachVelocity(*a.object, point)});
 }
 

@@ -39,7 +39,8 @@ public:
     void RunTo(Vec3 end) {
         if (Length(motion_) < radius_) return;
         const btSphereShape core(radius_);
-        Physics().Dynamics().convexSweepTest(&core, ToBullet(end - motion_, NoRotation), ToBullet(end, NoRotation), *this);
+        Physics().Dynamics().convexSweepTest(&core, ToBullet(end - motion_, NoRotation), ToBullet(end, NoRotation),
+                                             *this);
     }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy->m_clientObject != &body_; }
@@ -47,8 +48,8 @@ public:
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& hit, bool normalInWorldSpace) override {
         const btCollisionObject& object = *hit.m_hitCollisionObject;
         const Collider* other = Collider::Of(object, hit.m_localShapeInfo ? hit.m_localShapeInfo->m_triangleIndex : 0);
-        const Vec3 normal = FromBullet(normalInWorldSpace ? hit.m_hitNormalLocal
-                                                          : object.getWorldTransform().getBasis() * hit.m_hitNormalLocal);
+        const Vec3 normal = FromBullet(
+            normalInWorldSpace ? hit.m_hitNormalLocal : object.getWorldTransform().getBasis() * hit.m_hitNormalLocal);
         if (other && own_.Meets(*other) && -Dot(motion_, normal) > radius_ * GrazeShare) {
             first_ = {hit.m_hitFraction, &own_, other, &object, FromBullet(hit.m_hitPointLocal), normal};
             m_closestHitFraction = hit.m_hitFraction;
