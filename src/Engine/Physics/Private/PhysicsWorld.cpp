@@ -13,7 +13,6 @@
 namespace Dunvark {
 namespace {
 
-constexpr float Gravity = 9.81f;  // m/s^2
 /// m; an obstacle's box in the broad phase is this much too large: for early contacts, and so that a moving one
 /// seldom changes.
 constexpr float StaticPadding = 0.02f;
@@ -73,7 +72,8 @@ PhysicsWorld::PhysicsWorld()
       index_(std::make_unique<ShapeIndex>()),
       zones_(std::make_unique<ZoneTracker>()) {
     broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
-    dynamics_->setGravity({0, -Gravity, 0});
+    // With one direction of friction, a resting vehicle creeps.
+    dynamics_->getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
     dynamics_->setForceUpdateAllAabbs(false);
     gCompoundChildShapePairCallback = FormsMeet;
     gCompoundCompoundChildShapePairCallback = FormsMeet;
@@ -109,35 +109,19 @@ void PhysicsWorld::AddObstacle(Collider& collider) {
     object.setBroadphaseHandle(broadphase_.createProxy(volume.Mins(), volume.Maxs(), collider.Form().getShapeType(),
                                                        &object, static_cast<int>(LayerMask::Of(collider.Layer()).bits),
                                                        static_cast<int>(collider.MetLayers().bits), &dispatcher_));
-    WakeBodiesAt(collider);
 }
 
 void PhysicsWorld::MoveObstacle(Collider& collider) {
     btBroadphaseProxy* proxy = collider.Object().getBroadphaseHandle();
     const bool contained = btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax).Contain(collider.Volume());
-    // Characters are many and always on the move, and nothing rests on them.
-    if (!collider.isCharacter_) WakeBodiesAt(collider);
     if (contained) return;
     const btDbvtVolume volume = Padded(collider);
     broadphase_.setAabb(proxy, volume.Mins(), volume.Maxs(), &dispatcher_);
 }
 
 void PhysicsWorld::RemoveObstacle(Collider& collider) {
-    WakeBodiesAt(collider);
     broadphase_.destroyProxy(collider.Object().getBroadphaseHandle(), &dispatcher_);
     collider.Object().setBroadphaseHandle(nullptr);
-}
-
-void PhysicsWorld::WakeBodiesAt(const Collider& collider) {
-    const btBroadphaseProxy& obstacle = *collider.object_.getBroadphaseHandle();
-    const btCollisionObjectArray& bodies = dynamics_->getCollisionObjectArray();
-    for (int i = 0; i < bodies.size(); ++i) {
-        const btBroadphaseProxy& body = *bodies[i]->getBroadphaseHandle();
-        if (MasksMeet(obstacle, body) &&
-            TestAabbAgainstAabb2(obstacle.m_aabbMin, obstacle.m_aabbMax, body.m_aabbMin, body.m_aabbMax)) {
-            bodies[i]->activate();
-        }
-    }
 }
 
 }  // namespace Dunvark

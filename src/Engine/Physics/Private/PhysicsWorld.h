@@ -42,8 +42,6 @@ private:
     void AddObstacle(Collider& collider);
     void MoveObstacle(Collider& collider);
     void RemoveObstacle(Collider& collider);
-    /// Sleeping bodies would not notice that an obstacle came, moved or went.
-    void WakeBodiesAt(const Collider& collider);
 
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_{&configuration_};
