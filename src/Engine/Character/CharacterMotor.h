@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Character/Private/CapsuleMover.h"
+#include "Engine/Character/Sweeping/CapsuleMover.h"
 #include "Engine/Scene/Component.h"
 
 namespace Dunvark {

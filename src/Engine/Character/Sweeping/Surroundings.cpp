@@ -1,4 +1,4 @@
-#include "Engine/Character/Private/Surroundings.h"
+#include "Engine/Character/Sweeping/Surroundings.h"
 
 namespace Dunvark {
 namespace {

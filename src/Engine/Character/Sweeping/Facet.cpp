@@ -1,4 +1,4 @@
-#include "Engine/Character/Private/Facet.h"
+#include "Engine/Character/Sweeping/Facet.h"
 
 namespace Dunvark {
 namespace {

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "Engine/Character/Private/Facet.h"
+#include "Engine/Character/Sweeping/Facet.h"
 #include "Engine/Core/Bounds.h"
 
 namespace Dunvark {

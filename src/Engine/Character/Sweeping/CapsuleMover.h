@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "Engine/Character/Private/Surroundings.h"
+#include "Engine/Character/Sweeping/Surroundings.h"
 
 namespace Dunvark {
 

@@ -1,4 +1,4 @@
-#include "Engine/Character/Private/CapsuleMover.h"
+#include "Engine/Character/Sweeping/CapsuleMover.h"
 
 namespace Dunvark {
 namespace {

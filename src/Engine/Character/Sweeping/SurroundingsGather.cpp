@@ -2,7 +2,7 @@
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
-#include "Engine/Character/Private/Surroundings.h"
+#include "Engine/Character/Sweeping/Surroundings.h"
 #include "Engine/Physics/Private/PhysicsWorld.h"
 #include "Engine/Physics/Private/ShapeIndex.h"
 #include "Engine/Physics/Private/Triangles.h"

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+#include "Engine/Widgets/Area.h"
+
+namespace Dunvark {
+
+class Rect;
+
+/// Keeps a panel clear of notches and system bars.
+class SafeArea : public Component {
+public:
+    bool ConformX = true;  ///< fit the left and right edges
+    bool ConformY = true;
+    bool Logging = false;
+
+    void DeclareFields(Fields& fields) override;
+    void OnCreate() override;
+    void OnFrame() override { Refresh(); }
+
+    /// `area` is in pixels.
+    void Apply(Area area);
+
+private:
+    void Refresh();
+
+    Ref<Rect> Panel;
+    Area LastSafeArea;
+    Vec2 LastScreenSize{0};
+};
+
+}  // namespace Dunvark
