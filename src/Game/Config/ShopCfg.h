@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Game/Config/ConfigBase.h"
+
+namespace Dunvark {
+
+/// A weapon, skin or sight that the shop sells.
+struct ShopCfg : ConfigBase {
+    enum CostTypes { CostGold, CostGem };
+    enum ShopTypes { Weapon, Skin, AimSight };
+
+    int ID = 0;
+    std::string UName;     ///< the item's key in assets and saves
+    std::string DescName;  ///< shown to the player
+    int Price = 0;         ///< 0: owned by everyone
+    int CostType = 0;      ///< one of CostTypes
+    int ShopType = 0;      ///< one of ShopTypes
+    std::string Desc;
+
+    void InitConfig(std::string_view line) override;
+};
+
+}  // namespace Dunvark
