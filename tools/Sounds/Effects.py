@@ -32,11 +32,12 @@ def fanfare(call, gap, chord, hold):
 
 
 def hit_marker():
-    return mix((0, 1, burst(0.04, 3000, 2)), (0, 0.6, thump(0.08, 190)), (0, 0.4, decay(sine(0.06, 1900))))
+    tick = mix((0, 1, burst(0.06, 3000, 2)), (0, 0.6, thump(0.11, 190)), (0, 0.6, decay(sine(0.11, 1900))))
+    return saturate(tick, 2)
 
 
 def armour_hit():
-    return mix((0, 1, clack(900, 0.2)), (0, 0.6, thump(0.1, 140)))
+    return saturate(mix((0, 1, clack(900, 0.2)), (0, 0.6, thump(0.1, 140))), 2)
 
 
 def kill():
@@ -117,25 +118,25 @@ CLIPS = {
     "levelup":       (-6, fanfare, "D4 F#4 A4", 0.11, "D4 A4 D5 F#5", 1.1),
     "GameEnd":       (-3, fanfare, "A3 A3 D4 G4", 0.19, "D3 A3 D4 A4", 2.0),
     "headshotvoice": (-9, fanfare, "A3", 0.1, "D3 A3 D4", 0.45),
-    "HeadShot2":     (-8, head_shot),
+    "HeadShot2":     (-4, head_shot),
     "hit1":          (-7, hit_marker),
     "Hit3":          (-7, armour_hit),
     "kill":          (-6, kill),
-    "metal1":        (-8, bullet_on_metal, 1150, 4200),
-    "metal2":        (-8, bullet_on_metal, 1600, 3300),
-    "metal3":        (-8, bullet_on_metal, 820, 5000),
-    "metal4":        (-8, bullet_on_metal, 2050, 3800),
+    "metal1":        (-5, bullet_on_metal, 1150, 4200),
+    "metal2":        (-5, bullet_on_metal, 1600, 3300),
+    "metal3":        (-5, bullet_on_metal, 820, 5000),
+    "metal4":        (-5, bullet_on_metal, 2050, 3800),
     "GetAmmo":       (-9, take_ammo),
     "Heal":          (-10, heal),
     "throw":         (-12, throw),
     "Use":           (-10, deploy),
     "ChangeWeapon":  (-8, change_weapon),
-    "Sfx_Footstep1": (-20, footstep, 88, 0.045),
-    "Sfx_Footstep2": (-21, footstep, 100, 0.035),
-    "Sfx_Footstep3": (-20, footstep, 80, 0.055),
-    "Sfx_Footstep4": (-21, footstep, 108, 0.04),
-    "Sfx_Footstep5": (-20, footstep, 94, 0.05),
-    "Sfx_Jump":      (-18, jump),
+    "Sfx_Footstep1": (-18, footstep, 88, 0.045),
+    "Sfx_Footstep2": (-18, footstep, 100, 0.035),
+    "Sfx_Footstep3": (-18, footstep, 80, 0.055),
+    "Sfx_Footstep4": (-18, footstep, 108, 0.04),
+    "Sfx_Footstep5": (-18, footstep, 94, 0.05),
+    "Sfx_Jump":      (-16, jump),
     "Sfx_Land":      (-12, land),
     "Sfx_RunSlide":  (-15, slide),
     "Sfx_HookGear":  (-8, hook),

@@ -73,7 +73,7 @@ CLIPS = {
     "SIG555_Fire":         (-3, shot, 2350, 86, 0.18, 2250, 0.7),
     "TankMachineGun_Fire": (-3, shot, 1300, 58, 0.23, 780, 0.8),
     "Kar98_Fire":          (-2, hand_cycled_shot, 2400, 60, 0.32, 1650, 1.25),
-    "M590_Fire":           (-2, hand_cycled_shot, 1000, 54, 0.38, 950, 0.95),
+    "M590_Fire":           (-3, hand_cycled_shot, 1000, 54, 0.38, 950, 0.95),
     "EGLM_Fire":           (-4, grenade_launch),
     "RPG_Fire":            (-2, rocket_launch, 1.7, 52, 2400),
 
