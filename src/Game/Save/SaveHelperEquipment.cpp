@@ -73,7 +73,8 @@ bool SaveHelper::UnlockWeapon(const std::string& weaponUName) {
 std::string SaveHelper::GetEquipedWeaponName(WeaponIndexType slot) {
     PlayerSaveData data = GetPlayerSaveData();
     auto& equipped = data.EquipedWeaponDic;
-    if (!equipped.contains(slot)) {
+    // A null in a hand-edited file reads as an empty name.
+    if (!equipped.contains(slot) || (equipped[slot].empty() && slot != WeaponIndexType::None)) {
         if (equipped.empty()) equipped.insert(std::begin(DefaultLoadout), std::end(DefaultLoadout));
         equipped[slot] = GetDefaultWeaponName(slot);
         SavePlayerData(data, false);
