@@ -23,7 +23,7 @@ public:
     // Set-up.
     static inline bool HasCheckStoreUpdate = false;
     static inline SdkChannel CurSdkChannel = SdkChannel::None;
-    static inline Dunvark::ReleaseArea ReleaseArea = ReleaseArea::China;
+    static inline Dunvark::ReleaseArea ReleaseArea = Dunvark::ReleaseArea::China;
     static inline LanguageType DefaultLanguage = LanguageType::None;
     static inline GameBattleConfigData CurGameBattleConfigData;
 
