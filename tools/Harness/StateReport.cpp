@@ -1,0 +1,63 @@
+#include "Harness/StateReport.h"
+
+#include <charconv>
+#include <ranges>
+
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Host/Application.h"
+#include "Engine/Scene/SceneLoader.h"
+#include "Harness/Failure.h"
+#include "Harness/HistoryHash.h"
+
+namespace Dunvark {
+namespace {
+
+std::optional<Value> PartOf(const Value& whole, std::string_view name) {
+    if (whole.IsObject()) {
+        if (const Value* member = whole.Find(name)) return *member;
+    } else if (whole.IsArray()) {
+        const Value::Array& items = whole.AsArray();
+        if (name == "size") return static_cast<double>(items.size());
+        size_t index = items.size();
+        if (std::from_chars(name.begin(), name.end(), index).ptr == name.end() && index < items.size()) {
+            return items[index];
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Value ReadState() {
+    Value state;
+    state.Set("scene", Scenes().CurrentName());
+    state.Set("timeScale", Time().Scale());
+    state.Set("errors", static_cast<double>(Log::ErrorCount()));
+    state.Set("quitRequested", App().IsQuitRequested());
+    state.Set("hash", HistoryHash());
+    return state;
+}
+
+Value ReadState(std::string_view path) {
+    Value value = ReadState();
+    for (const auto step : std::views::split(path, '.')) {
+        const std::string_view name(step.begin(), step.end());
+        std::optional<Value> part = PartOf(value, name);
+        if (!part) throw Failure("there is no {} in {}", name, OneLine(value));
+        value = std::move(*part);
+    }
+    return value;
+}
+
+std::string OneLine(const Value& value) {
+    std::string line;
+    bool indenting = false;
+    for (const char c : value.Dump()) {
+        indenting = c == '\n' || (indenting && c == ' ');
+        if (!indenting) line += c;
+    }
+    return line;
+}
+
+}  // namespace Dunvark

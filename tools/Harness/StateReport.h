@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Engine/Core/Value.h"
+
+namespace Dunvark {
+
+/// The game as scripts see it. Reading it changes nothing.
+Value ReadState();
+
+/// The part of the state at a path such as "save.Gold"; a number picks a list's item and "size" counts them.
+/// Throws Failure, naming what there is instead.
+Value ReadState(std::string_view path);
+
+/// JSON without line breaks.
+std::string OneLine(const Value& value);
+
+}  // namespace Dunvark
