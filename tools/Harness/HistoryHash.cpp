@@ -33,7 +33,7 @@ std::string HistoryHash() {
     hasher.AddBytes(Scenes().CurrentName());
     hasher.Add(Random(Rng()).Value());
     for (const Ref<CharacterBase>& unit : CurrentWorld().GetAll<CharacterBase>()) {
-        hasher.Add(unit->GetNode().Position());
+        hasher.Add(unit->UID, unit->GetNode().Position(), unit->CurHp());
     }
     return hasher.Digits();
 }

@@ -1,0 +1,83 @@
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Scene/SceneLoader.h"
+#include "Game/GamePlay/Misc/Const.h"
+#include "Game/SDK/SdkChannel.h"
+#include "Harness/Interpreter.h"
+#include "Harness/Program/Session.h"
+
+namespace Dunvark {
+namespace {
+
+constexpr int BadUsage = 2;
+constexpr std::string_view StandardInput = "-";
+
+struct PlayOptions {
+    SessionOptions session;
+    SdkChannel channel = SdkChannel::None;
+    std::string script;
+};
+
+void Play(const PlayOptions& options) {
+    Session session(options.session);
+    Scenes().Load(Const::Scenes::SdkInit);
+    session.GetDriver().RunFrame();
+
+    Interpreter interpreter(session.GetDriver(), std::cout);
+    if (options.script == StandardInput) return interpreter.Run(std::cin, "standard input");
+    interpreter.RunFile(options.script);
+}
+
+void DeclareSessionOptions(CLI::App& command, SessionOptions& options) {
+    EngineOptions& engine = options.engine;
+    const auto setSize = [&engine](const std::string& size) {
+        if (!engine.display.ParseSize(size)) throw CLI::ValidationError("--size", "give a size such as 1280x720");
+    };
+    const auto render = [&engine] { engine.display.mode = DisplayMode::Offscreen; };
+    command.add_option("--data-dir", engine.dataDir, "Folder for saves and logs (default: a temporary one)");
+    command.add_option("--seed", engine.seed, "Of the game and the monkey")->capture_default_str();
+    command.add_option("--fps", options.frameRate, "Frames a second")->check(CLI::Range(10, 1000))->capture_default_str();
+    command.add_option_function<std::string>("--size", setSize, "Of the screen (default: 1280x720)")->type_name("WxH");
+    command.add_flag_callback("--render", render, "Draw every frame, off screen");
+    command.add_option("--assets", engine.assetRoots, "A folder searched before the game's")
+        ->check(CLI::ExistingDirectory)
+        ->allow_extra_args(false);
+    command.add_flag("--editor", engine.editor, "Turn on the developers' test keys and shortcuts");
+}
+
+void DeclarePlay(CLI::App& app, PlayOptions& options) {
+    CLI::App& command = *app.add_subcommand("play", "Start the game and follow a script");
+    DeclareSessionOptions(command, options.session);
+    static const std::map<std::string, SdkChannel> channels{{"none", SdkChannel::None}, {"main", SdkChannel::MainStore}, {"second", SdkChannel::SecondStore}};
+    const auto setChannel = [&options](const std::string& name) { options.channel = channels.at(name); };
+    command.add_option_function<std::string>("--channel", setChannel, "The store channel (default: none)")
+        ->check(CLI::IsMember(channels));
+    command.add_option("script", options.script, "A file, or - for standard input")
+        ->required()
+        ->check(CLI::ExistingFile | CLI::IsMember({std::string(StandardInput)}));
+    command.callback([&options] { Play(options); });
+}
+
+}  // namespace
+}  // namespace Dunvark
+
+int main(int argc, char** argv) try {
+    CLI::App app("Runs Dunvark on a fixed frame step, with no window.", "dunvark-harness");
+    app.require_subcommand(1);
+    Dunvark::PlayOptions play;
+    Dunvark::DeclarePlay(app, play);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? EXIT_SUCCESS : Dunvark::BadUsage;
+    }
+    const size_t errors = Dunvark::Log::ErrorCount();
+    if (errors > 0) fmt::print(stderr, "dunvark-harness: errors in the game's log: {}\n", errors);
+    return errors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "dunvark-harness: {}\n", failure.what());
+    return EXIT_FAILURE;
+}
