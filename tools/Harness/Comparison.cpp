@@ -37,9 +37,7 @@ Test TestNamed(std::string_view operation) {
     return found->second;
 }
 
-Value ParseOperand(const std::string& text) try {
-    return Value::Parse(text);
-} catch (const DataError&) {
+Value ParseOperand(const std::string& text) try { return Value::Parse(text); } catch (const DataError&) {
     return text;
 }
 

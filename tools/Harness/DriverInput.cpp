@@ -1,5 +1,6 @@
 #include "Engine/Input/InputState.h"
 #include "Engine/Widgets/Slider.h"
+#include "Engine/Widgets/WidgetSystem.h"
 #include "Harness/Driver.h"
 #include "Harness/Failure.h"
 #include "Harness/Monkey.h"
@@ -35,12 +36,13 @@ void Driver::Slide(std::string_view widget, float value) {
     if (value < slider->Min() || value > slider->Max()) {
         throw Failure("{} runs from {} to {}", node.Path(), slider->Min(), slider->Max());
     }
-    const Vec2 start = RequireTouchPoint(slider->GetNode());
-    // A finger that lands on the handle keeps its distance from it; anywhere else, the handle comes to the finger.
-    const float before = slider->GetValue();
-    Finger finger = PutDown(start);
-    const Vec2 grip = slider->GetValue() == before ? start - slider->ScreenPointOf(before) : Vec2(0);
-    Move(finger, slider->ScreenPointOf(value) + grip);
+    const Vec2 handle = slider->ScreenPointOf(slider->GetValue());
+    const Ref<Node> hit = Widgets().HitTest(handle);
+    if (!hit || !hit->IsUnder(node)) {
+        throw Failure("a touch on the handle of {} lands on {}", node.Path(), hit ? hit->Path() : "nothing");
+    }
+    Finger finger = PutDown(handle);
+    Move(finger, slider->ScreenPointOf(value));
     Lift(finger);
 }
 

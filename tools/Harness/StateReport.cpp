@@ -7,11 +7,20 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Host/Application.h"
 #include "Engine/Scene/SceneLoader.h"
+#include "Game/Save/PlayerSaveData.h"
+#include "Game/Save/SaveTool.h"
+#include "Game/Save/SettingSaveData.h"
 #include "Harness/Failure.h"
 #include "Harness/HistoryHash.h"
 
 namespace Dunvark {
 namespace {
+
+/// Not through SaveHelper, which would store a missing record and raise an event.
+template <class Record>
+Value StoredRecord(SaveKeys key) {
+    return WriteFields(SaveTool::Load<Record>(key).value_or(Record()));
+}
 
 std::optional<Value> PartOf(const Value& whole, std::string_view name) {
     if (whole.IsObject()) {
@@ -36,6 +45,8 @@ Value ReadState() {
     state.Set("errors", static_cast<double>(Log::ErrorCount()));
     state.Set("quitRequested", App().IsQuitRequested());
     state.Set("hash", HistoryHash());
+    state.Set("save", StoredRecord<PlayerSaveData>(SaveKeys::PlayerData));
+    state.Set("settings", StoredRecord<SettingSaveData>(SaveKeys::Setting));
     return state;
 }
 

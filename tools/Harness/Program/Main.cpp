@@ -39,7 +39,9 @@ void DeclareSessionOptions(CLI::App& command, SessionOptions& options) {
     const auto render = [&engine] { engine.display.mode = DisplayMode::Offscreen; };
     command.add_option("--data-dir", engine.dataDir, "Folder for saves and logs (default: a temporary one)");
     command.add_option("--seed", engine.seed, "Of the game and the monkey")->capture_default_str();
-    command.add_option("--fps", options.frameRate, "Frames a second")->check(CLI::Range(10, 1000))->capture_default_str();
+    command.add_option("--fps", options.frameRate, "Frames a second")
+        ->check(CLI::Range(10, 1000))
+        ->capture_default_str();
     command.add_option_function<std::string>("--size", setSize, "Of the screen (default: 1280x720)")->type_name("WxH");
     command.add_flag_callback("--render", render, "Draw every frame, off screen");
     command.add_option("--assets", engine.assetRoots, "A folder searched before the game's")
@@ -51,7 +53,8 @@ void DeclareSessionOptions(CLI::App& command, SessionOptions& options) {
 void DeclarePlay(CLI::App& app, PlayOptions& options) {
     CLI::App& command = *app.add_subcommand("play", "Start the game and follow a script");
     DeclareSessionOptions(command, options.session);
-    static const std::map<std::string, SdkChannel> channels{{"none", SdkChannel::None}, {"main", SdkChannel::MainStore}, {"second", SdkChannel::SecondStore}};
+    static const std::map<std::string, SdkChannel> channels{
+        {"none", SdkChannel::None}, {"main", SdkChannel::MainStore}, {"second", SdkChannel::SecondStore}};
     const auto setChannel = [&options](const std::string& name) { options.channel = channels.at(name); };
     command.add_option_function<std::string>("--channel", setChannel, "The store channel (default: none)")
         ->check(CLI::IsMember(channels));

@@ -1,9 +1,8 @@
 #include "Game/MyFramework/Core/LogSaver.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
-
 #include <fmt/chrono.h>
+#include <sys/stat.h>
 
 #include "Engine/Core/DataDir.h"
 #include "Engine/Core/Fields.h"
@@ -118,7 +117,9 @@ void LogSaver::CheckLogMaintain() const {
 
 void LogSaver::AddSystemInfoInHead() {
     const DeviceFacts device = ReadDeviceFacts();
-    const auto line = [this](std::string_view label, const auto& value) { SavePlain(fmt::format("{}{}", label, value)); };
+    const auto line = [this](std::string_view label, const auto& value) {
+        SavePlain(fmt::format("{}{}", label, value));
+    };
     SavePlain("====================== SystemInfo ====================");
     line("操作系统\t：", device.operatingSystem);
     line("设备类型\t：", device.type);
@@ -141,9 +142,10 @@ std::string LogSaver::EntryText(const Log::Entry& entry) const {
         bool message;
         bool stackTrace;
     };
-    const Style style = entry.level == Log::Level::Info      ? Style{"Log", m_PrintLog, m_PrintLogStackTrace}
-                        : entry.level == Log::Level::Warning ? Style{"Warning", m_PrintWarning, m_PrintWarningStackTrace}
-                                                             : Style{"Error", m_PrintError, m_PrintErrorStackTrace};
+    const Style style = entry.level == Log::Level::Info ? Style{"Log", m_PrintLog, m_PrintLogStackTrace}
+                        : entry.level == Log::Level::Warning
+                            ? Style{"Warning", m_PrintWarning, m_PrintWarningStackTrace}
+                            : Style{"Error", m_PrintError, m_PrintErrorStackTrace};
     std::string text;
     if (style.message) text = fmt::format("{}[{}]:\t{}", m_SpaceLine, style.label, entry.message);
     if (style.stackTrace) {
