@@ -13,19 +13,24 @@ vec4 shape() { return texture(picture, vec2(0.5, -0.5) * vPoint + 0.5); }
 // In the order of EffectShape.
 const int Glow = 0, Puff = 1, Disc = 2, Chip = 3, Star = 4, Ring = 5;
 
-// Three overlapping lobes, shaded so that a cloud of puffs shows its billows.
-vec4 puff(vec2 p, float variant) {
-    vec2 a = p - vec2(0.28, 0.1 + 0.15 * variant);
-    vec2 b = p - vec2(-0.35, 0.3 - 0.3 * variant);
-    vec2 c = p - vec2(0.2 * variant - 0.1, -0.35);
-    float depth = min(dot(a, a) / 0.45, min(dot(b, b) / 0.36, dot(c, c) / 0.38));
-    return vec4(vec3(1.0 - 0.16 * min(depth, 1.0)), smoothstep(1.0, 0.35, depth));
+// Four round lobes, each lit from the top of the screen, so that a cloud of puffs shows its billows.
+vec4 puff(vec2 p, vec2 up, float variant) {
+    vec2 a = (p - vec2(0.36, 0.12 + 0.15 * variant)) / 0.54;
+    vec2 b = (p - vec2(-0.42, 0.25 - 0.3 * variant)) / 0.5;
+    vec2 c = (p - vec2(0.3 * variant - 0.1, -0.36)) / 0.6;
+    vec2 d = (p - vec2(-0.08, 0.42)) / (0.56 - 0.14 * variant);
+    vec4 heights = max(1.25 - vec4(dot(a, a), dot(b, b), dot(c, c), dot(d, d)), 0.0);
+    vec4 weights = heights * heights;
+    float total = dot(weights, vec4(1.0));
+    vec2 slope = mat4x2(a, b, c, d) * weights / max(total, 0.001);
+    return vec4(vec3(0.88 + 0.14 * dot(slope + p, up)), smoothstep(0.06, 0.9, total));
 }
 
 vec4 shape() {
     vec2 p = abs(vPoint);
     float fall = max(1.0 - dot(p, p), 0.0);
-    if (vShape == Puff) return puff(vPoint, vAdditiveVariant.y);
+    vec2 up = normalize(dFdy(vPoint) + 1e-8);
+    if (vShape == Puff) return puff(vPoint, up, vAdditiveVariant.y);
     float cover = vShape == Glow   ? fall * fall
                   : vShape == Disc ? smoothstep(0.0, 0.25, fall)
                   : vShape == Chip ? step(p.x + 0.6 * vPoint.y, 0.4) * step(-0.7, vPoint.y)

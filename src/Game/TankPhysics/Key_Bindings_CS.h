@@ -2,7 +2,7 @@
 
 #include "Engine/Input/InputState.h"
 
-namespace Dunvark {
+namespace Dunvark::Maruvel::Dravik {
 
 /// The buttons through which the game works the selected tank. Positions are in pixels.
 struct Key_Bindings_CS {
@@ -35,4 +35,4 @@ struct Key_Bindings_CS {
     static bool IsQuitKeyDown() { return Input().WasPressed(quitKeyCode); }
 };
 
-}  // namespace Dunvark
+}  // namespace Dunvark::Maruvel::Dravik

@@ -4,6 +4,7 @@ namespace Dunvark {
 namespace {
 
 constexpr float MinRibbonPixels = 1.5f;
+constexpr float BillboardBulge = 0.35f;  // of its size
 
 }  // namespace
 
@@ -20,7 +21,10 @@ void EffectBatch::AddBillboard(Vec3 center, float size, float spin, Color color,
     if (size < depth * pixelAngle_ || depth <= 0) return;
     // Smoke that the camera flies into thins out instead of filling the screen and popping away.
     color.a *= InverseLerp(0.3f * size, size, depth);
-    AddPlate(center, eyeRotation_ * AngleAxis(spin, Axis::Forward), Vec2(size), color, look);
+    // Drawn where the front of its ball would be, at the same size on screen, so that the ground cuts less of it off.
+    const float nearer = std::max(1 - BillboardBulge * size / depth, 0.5f);
+    AddPlate(eye_ + (center - eye_) * nearer, eyeRotation_ * AngleAxis(spin, Axis::Forward), Vec2(size * nearer), color,
+             look);
 }
 
 void EffectBatch::AddPlate(Vec3 center, Quat rotation, Vec2 size, Color color, const EffectLook& look) {

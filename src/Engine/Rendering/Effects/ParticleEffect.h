@@ -22,7 +22,7 @@ struct ParticleEmitter {
     float spread = 0;         ///< degrees around `direction`; 180 is every way
     Vec2 speed{0};            ///< m/s
     float drag = 0;           ///< share of the speed lost per second, as an exponent
-    float gravity = 0;        ///< m/s² downwards; negative rises
+    float gravity = 0;        ///< m/s² downwards; negative rises. Drag limits it to gravity / drag m/s
     bool local = false;       ///< moves with the node, as a muzzle flash does
 
     EffectShape shape = EffectShape::Glow;

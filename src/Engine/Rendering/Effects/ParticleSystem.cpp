@@ -115,7 +115,8 @@ void ParticleSystem::Draw(const Particle& particle, EffectBatch& batch) const {
     const Vec3 velocity = direction * (Pick(random, emitter.speed) * scale);
     const auto positionAt = [&](float time) {
         const float reach = emitter.drag > 0 ? (1 - std::exp(-emitter.drag * time)) / emitter.drag : time;
-        return start + velocity * reach - Axis::Up * (emitter.gravity * scale * time * time / 2);
+        const float fall = emitter.drag > 0 ? (time - reach) / emitter.drag : time * time / 2;
+        return start + velocity * reach - Axis::Up * (emitter.gravity * scale * fall);
     };
 
     const float easedOut = 1 - (1 - share) * (1 - share) * (1 - share);
