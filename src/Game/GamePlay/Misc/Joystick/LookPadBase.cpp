@@ -1,5 +1,7 @@
 #include "Game/GamePlay/Misc/Joystick/LookPadBase.h"
 
+#include <utility>
+
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Host/Display.h"
