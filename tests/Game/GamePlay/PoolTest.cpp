@@ -1,7 +1,7 @@
+#include "Engine/Assets/AssetStore.h"
 #include "Engine/Audio/SoundClip.h"
 #include "Engine/Audio/SoundSource.h"
 #include "Engine/Rendering/Effects/ParticleSystem.h"
-#include "Engine/Assets/AssetStore.h"
 #include "Game/GamePlay/Pools/GoPoolTool.h"
 #include "Game/GamePlay/Pools/Sfx3DPoolMgr.h"
 #include "Game/GamePlay/Pools/VfxPoolMgr.h"
@@ -71,8 +71,10 @@ TEST_F(PoolTest, RepeatedStaleAndLateReturnsDoNoHarm) {
 
 TEST_F(PoolTest, TheTagChoosesTheImpact) {
     Node& node = world.Create("Hit");
-    for (const auto& [tag, type] : {std::pair{"DirtItem", Vfx_ImpackDirt}, {"MetalItem", Vfx_ImpackMetal},
-                                    {"RedAI", Vfx_ImpactBlood}, {"Untagged", Vfx_ImpackConcrete}}) {
+    for (const auto& [tag, type] : {std::pair{"DirtItem", Vfx_ImpackDirt},
+                                    {"MetalItem", Vfx_ImpackMetal},
+                                    {"RedAI", Vfx_ImpactBlood},
+                                    {"Untagged", Vfx_ImpackConcrete}}) {
         node.SetTag(tag);
         EXPECT_EQ(effects.GetImpactVfxByGoTag(&node), type) << tag;
     }

@@ -1,7 +1,6 @@
-#include "Game/GamePlay/Misc/Manager/SoundMgr.h"
-
 #include "Engine/Audio/Mixer.h"
 #include "Engine/Audio/SoundSource.h"
+#include "Game/GamePlay/Misc/Manager/SoundMgr.h"
 #include "Game/Save/SaveHelper.h"
 #include "Support/EngineTest.h"
 
