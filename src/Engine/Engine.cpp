@@ -11,6 +11,8 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Host/Application.h"
 #include "Engine/Host/Display.h"
+#include "Engine/Host/Private/LocalAdverts.h"
+#include "Engine/Host/Private/LocalStore.h"
 #include "Engine/Host/Private/TouchStandIn.h"
 #include "Engine/Input/InputState.h"
 #include "Engine/Navigation/Private/NavSystem.h"
@@ -69,6 +71,8 @@ struct Engine::Services {
     GraphicsSystem graphics;
     PointerRouter pointers;
     Scheduler scheduler;
+    LocalStore store;
+    LocalAdverts adverts;
     PhysicsWorld physics;
     BodySimulation bodies;
     World world;
@@ -121,6 +125,8 @@ Application& App() { return Current().application; }
 InputState& Input() { return Current().input; }
 Display& Screen() { return Current().display; }
 Scheduler& CurrentScheduler() { return Current().scheduler; }
+StoreService& Store() { return Current().store; }
+AdvertService& Adverts() { return Current().adverts; }
 AssetStore& Assets() { return Current().assets; }
 Mixer& Audio() { return Current().mixer; }
 AnimationSystem& Animations() { return Current().animations; }
