@@ -49,8 +49,8 @@ void Example::CheckShowAdOnLoaded() {
 
 void Example::ShowRewardAd() {
     if (!rewardAd) return Log::Error("load an advert before showing it");
-    rewardAd->Show(*this, {.onReward = std::bind_front(&Example::OnReward, this),
-                           .onClosed = [this] { rewardAd.reset(); }});
+    rewardAd->Show(*this,
+                   {.onReward = std::bind_front(&Example::OnReward, this), .onClosed = [this] { rewardAd.reset(); }});
 }
 
 void Example::OnReward(bool valid, const std::string& message) {

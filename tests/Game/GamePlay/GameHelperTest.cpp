@@ -1,6 +1,5 @@
-#include "Game/GamePlay/Misc/GameHelper.h"
-
 #include "Game/GamePlay/Misc/CharacterBase.h"
+#include "Game/GamePlay/Misc/GameHelper.h"
 #include "Game/MyFramework/Core/ToolKit.h"
 #include "Support/EngineTest.h"
 

@@ -1,11 +1,10 @@
-#include "Game/GamePlay/Misc/Manager/UIMgr.h"
-
 #include "Engine/Core/Clock.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/Rect.h"
 #include "Engine/Widgets/Text.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
+#include "Game/GamePlay/Misc/Manager/UIMgr.h"
 #include "Game/MyFramework/Core/BindTool.h"
 #include "Support/EngineTest.h"
 

@@ -1,5 +1,7 @@
 #include "Engine/Host/Private/LocalAdverts.h"
 
+#include <utility>
+
 #include "Engine/Host/Private/HostPanels.h"
 #include "Engine/Scheduling/Timer.h"
 #include "Engine/Widgets/Image.h"

@@ -30,7 +30,8 @@ void LocalStore::Initialise(const std::string& clientId, const std::string& clie
 
 StoreService::AccountResult LocalStore::CurrentAccount() {
     try {
-        if (!signedIn_) signedIn_ = Saves().Load<SavedAccount>(AccountFile, AccountKey).value_or(SavedAccount()).signedIn;
+        if (!signedIn_)
+            signedIn_ = Saves().Load<SavedAccount>(AccountFile, AccountKey).value_or(SavedAccount()).signedIn;
     } catch (const std::exception& failure) {
         return {.failure = failure.what()};
     }
