@@ -1,0 +1,67 @@
+#include <sys/wait.h>
+
+#include <gmock/gmock.h>
+
+#include "Engine/Core/Value.h"
+#include "Support/TempDir.h"
+
+namespace Dunvark {
+namespace {
+
+using testing::HasSubstr;
+
+class HarnessProgramTest : public testing::Test {
+protected:
+    /// Runs the program in the test's folder with the script as its input, and gives its exit status.
+    int Run(std::string_view arguments, std::string_view script) const {
+        folder.Write("in", script);
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dunvark-harness");
+        const std::string command =
+            fmt::format("cd '{}' && '{}' {} <in >out 2>err", folder.Path().string(), program.string(), arguments);
+        const int status = std::system(command.c_str());
+        return WEXITSTATUS(status);
+    }
+
+    TempDir folder;
+};
+
+TEST_F(HarnessProgramTest, TheExitStatusTellsFailureFromBadUsage) {
+    folder.Write("Broken/Scenes/SdkInit.scene.json", "{");
+    struct Case {
+        std::string_view arguments;
+        std::string_view script;
+        int status;
+        std::string_view message;
+    };
+    const Case cases[] = {
+        {"play in", "wait 0.1", 0, ""},
+        {"play -", "wait 0.1\ntap btnNone\nstate", 1, "line 2: tap btnNone: there is no btnNone"},
+        {"play --assets Broken -", "wait 0.1", 1, "errors in the game's log"},
+        {"", "", 2, "subcommand"},
+        {"play missing.play", "", 2, "missing.play"},
+        {"play --channel third -", "", 2, "--channel"},
+        {"play --fps 0 -", "", 2, "--fps"},
+        {"play --size big -", "", 2, "--size"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.arguments, c.script), c.status) << c.arguments << '\n' << folder.Read("err");
+        EXPECT_THAT(folder.Read("err"), HasSubstr(c.message));
+        EXPECT_EQ(folder.Read("out"), "");
+    }
+}
+
+TEST_F(HarnessProgramTest, OneSeedGivesOneStateWithOrWithoutDrawing) {
+    const auto stateWith = [&](const std::string& options) {
+        EXPECT_EQ(Run("play --size 160x90 - " + options, "monkey 0.5\nscreenshot Shots/a.png\nstate"), 0) << folder.Read("err");
+        return folder.Read("out");
+    };
+    const std::string state = stateWith("--seed 7");
+    EXPECT_EQ(std::ranges::count(state, '\n'), 1);
+    EXPECT_TRUE(Value::Parse(state).At("save").Find("Gold"));
+    EXPECT_THAT(folder.Read("Shots/a.png"), testing::StartsWith("\x89PNG"));
+    EXPECT_EQ(stateWith("--seed 7 --render"), state);
+    EXPECT_NE(stateWith("--seed 8"), state);
+}
+
+}  // namespace
+}  // namespace Dunvark
