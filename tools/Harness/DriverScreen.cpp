@@ -6,6 +6,7 @@
 #include "Engine/Scene/World.h"
 #include "Engine/Widgets/Text.h"
 #include "Engine/Widgets/WidgetSystem.h"
+#include "Game/UI/Other/TipMsgNode.h"
 #include "Harness/Driver.h"
 #include "Harness/Failure.h"
 #include "Harness/WidgetSearch.h"
@@ -37,8 +38,8 @@ void Driver::ExpectText(std::string_view widget, std::string_view text) const {
 void Driver::ExpectToast(std::string_view text) const {
     std::vector<std::string> found;
     // A toast counts from the moment it is raised, before it has faded in.
-    for (const Ref<Node>& layer : CurrentWorld().FindAll("TipsLayer")) {
-        for (const Ref<Text>& label : layer->GetAllInChildren<Text>()) {
+    for (const Ref<TipMsgNode>& toast : CurrentWorld().GetAll<TipMsgNode>()) {
+        for (const Ref<Text>& label : toast->GetNode().GetAllInChildren<Text>()) {
             if (label->text.find(text) != std::string::npos) return;
             found.push_back(label->text);
         }

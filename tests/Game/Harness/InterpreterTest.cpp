@@ -16,7 +16,7 @@ class InterpreterTest : public GameTest {
 protected:
     InterpreterTest() {
         Play("scene Workbench");
-        world.Find("btnGo")->Get<Button>()->onClick.Add([this] { ++clicks; });
+        world.Find("btnGo")->Get<Button>()->onClick.Connect(world.Find("Bench"), [this] { ++clicks; });
     }
 
     float SliderValue() const { return world.Get<Slider>()->GetValue(); }

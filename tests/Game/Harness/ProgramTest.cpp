@@ -1,6 +1,5 @@
-#include <sys/wait.h>
-
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
 #include "Engine/Core/Value.h"
 #include "Support/TempDir.h"
@@ -52,7 +51,8 @@ TEST_F(HarnessProgramTest, TheExitStatusTellsFailureFromBadUsage) {
 
 TEST_F(HarnessProgramTest, OneSeedGivesOneStateWithOrWithoutDrawing) {
     const auto stateWith = [&](const std::string& options) {
-        EXPECT_EQ(Run("play --size 160x90 - " + options, "monkey 0.5\nscreenshot Shots/a.png\nstate"), 0) << folder.Read("err");
+        EXPECT_EQ(Run("play --size 160x90 - " + options, "monkey 0.5\nscreenshot Shots/a.png\nstate"), 0)
+            << folder.Read("err");
         return folder.Read("out");
     };
     const std::string state = stateWith("--seed 7");

@@ -1,12 +1,11 @@
-#include "Game/MyFramework/Core/LogSaver.h"
-
-#include <sys/resource.h>
-
 #include <csignal>
 #include <thread>
 
+#include <sys/resource.h>
+
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Scene/Instantiate.h"
+#include "Game/MyFramework/Core/LogSaver.h"
 #include "Support/EngineTest.h"
 
 namespace Dunvark {
@@ -55,7 +54,8 @@ TEST_F(LogSaverTest, FollowsItsSettings) {
     Log::Warning("two");
     Log::Error("three");
     log.TakeErrors();
-    EXPECT_THAT(Written(), ContainsRegex("^\xEF\xBB\xBF[0-9:]{8} --\n.Warning.:\ttwo\n[0-9:]{8} --\n.ErrorStackTrace.:\t"));
+    EXPECT_THAT(Written(),
+                ContainsRegex("^\xEF\xBB\xBF[0-9:]{8} --\n.Warning.:\ttwo\n[0-9:]{8} --\n.ErrorStackTrace.:\t"));
 }
 
 TEST_F(LogSaverTest, DeletesOnlyOldLogs) {

@@ -3,9 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Scene/SceneLoader.h"
-#include "Game/GamePlay/Misc/Const.h"
-#include "Game/SDK/SdkChannel.h"
+#include "Game/StartGame.h"
 #include "Harness/Interpreter.h"
 #include "Harness/Program/Session.h"
 
@@ -23,7 +21,7 @@ struct PlayOptions {
 
 void Play(const PlayOptions& options) {
     Session session(options.session);
-    Scenes().Load(Const::Scenes::SdkInit);
+    StartGame(options.channel);
     session.GetDriver().RunFrame();
 
     Interpreter interpreter(session.GetDriver(), std::cout);
@@ -53,11 +51,12 @@ void DeclareSessionOptions(CLI::App& command, SessionOptions& options) {
 void DeclarePlay(CLI::App& app, PlayOptions& options) {
     CLI::App& command = *app.add_subcommand("play", "Start the game and follow a script");
     DeclareSessionOptions(command, options.session);
-    static const std::map<std::string, SdkChannel> channels{
-        {"none", SdkChannel::None}, {"main", SdkChannel::MainStore}, {"second", SdkChannel::SecondStore}};
-    const auto setChannel = [&options](const std::string& name) { options.channel = channels.at(name); };
-    command.add_option_function<std::string>("--channel", setChannel, "The store channel (default: none)")
-        ->check(CLI::IsMember(channels));
+    const auto setChannel = [&options](const std::string& name) {
+        const std::optional<SdkChannel> channel = ParseChannel(name);
+        if (!channel) throw CLI::ValidationError("--channel", "give none, main or second");
+        options.channel = *channel;
+    };
+    command.add_option_function<std::string>("--channel", setChannel, "none, main or second (default: none)");
     command.add_option("script", options.script, "A file, or - for standard input")
         ->required()
         ->check(CLI::ExistingFile | CLI::IsMember({std::string(StandardInput)}));
