@@ -2,6 +2,7 @@
 #include "Engine/Input/InputState.h"
 #include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/Slider.h"
+#include "Game/GamePlay/Misc/Manager/UIMgr.h"
 #include "Game/GameTest.h"
 #include "Game/Save/SaveHelper.h"
 #include "Harness/Failure.h"
@@ -44,6 +45,13 @@ TEST_F(InterpreterTest, TakesUpTheMouseAfterATouch) {
     EXPECT_TRUE(Input().IsHeld(Key::LeftShift) && Input().IsHeld(Key::MouseRight) && !Input().IsHeld(Key::W));
 }
 
+TEST_F(InterpreterTest, SeesAToastFromItsFirstMomentToItsLast) {
+    UIMgr::Instance().ShowMsg("金币不足", "#FFFFFF", 350, 0.3f);
+    Play("expect toast 不足");
+    EXPECT_THAT([&] { Play("expect toast 钻石"); }, ThrowsMessage<Failure>(HasSubstr("read \"金币不足\"")));
+    EXPECT_THAT([&] { Play("wait 10\nexpect toast 不足"); }, ThrowsMessage<Failure>(HasSubstr("there is no toast")));
+}
+
 TEST_F(InterpreterTest, WaitsInUnscaledTime) {
     SetFrameRate(30);
     Time().SetScale(0);
@@ -81,7 +89,6 @@ TEST_F(InterpreterTest, AFailureNamesTheLineAndWhatWasFound) {
         {"slide sldCount 201", "runs from 0 to 200"},
         {"expect hidden btnGo", "Bench/btnGo is shown"},
         {"expect text btnGo 出发", "reads \"出发 #1\""},
-        {"expect toast 好", "there is no toast"},
         {"until scene Menu 0.5", "after 0.5 s, the scene is Workbench"},
         {"expect state timeScale < 1", "timeScale is 1"},
         {"expect state save.Silver == 1", "there is no Silver in {"},

@@ -1,14 +1,13 @@
 #include "Game/MyFramework/Core/LogSaver.h"
 
-#include <fcntl.h>
 #include <fmt/chrono.h>
-#include <sys/stat.h>
 
 #include "Engine/Core/DataDir.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/StackTrace.h"
 #include "Engine/Host/Application.h"
 #include "Engine/Host/Device.h"
+#include "Engine/Host/FileAge.h"
 #include "Engine/Scene/ComponentType.h"
 
 namespace Dunvark {
@@ -23,13 +22,6 @@ std::tm LocalNow() { return fmt::localtime(std::time(nullptr)); }
 
 void Write(std::FILE& file, std::string_view bytes) {
     if (std::fwrite(bytes.data(), 1, bytes.size(), &file) != bytes.size()) ThrowLastError();
-}
-
-/// Not every file system knows when a file was made, but one that was written by then was made by then.
-bool WasMadeBefore(const std::filesystem::path& file, std::time_t time) {
-    struct statx facts {};
-    if (statx(AT_FDCWD, file.c_str(), 0, STATX_BTIME | STATX_MTIME, &facts) != 0) return false;
-    return facts.stx_mtime.tv_sec < time || ((facts.stx_mask & STATX_BTIME) && facts.stx_btime.tv_sec < time);
 }
 
 }  // namespace
