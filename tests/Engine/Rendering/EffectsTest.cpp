@@ -14,10 +14,15 @@ using EffectsTest = EngineTest;
 
 std::vector<Vec3> QuadCenters(const Effect& effect) {
     EffectBatch batch;
-    batch.Begin({0, 0, -50}, NoRotation, 0.001f);
+    const Vec3 eye{0, 0, -50};
+    batch.Begin(eye, NoRotation, 0.001f);
     effect.Draw(batch);
     std::vector<Vec3> centers;
-    for (const EffectQuad& quad : batch.Sorted()) centers.push_back((quad.corners[0] + quad.corners[3]) * 0.5f);
+    for (const EffectQuad& quad : batch.Sorted()) {
+        // A billboard is drawn nearer than its depth, on the same line of sight.
+        const Vec3 sight = (quad.corners[0] + quad.corners[3]) * 0.5f - eye;
+        centers.push_back(eye + sight * (quad.depth / sight.z));
+    }
     return centers;
 }
 

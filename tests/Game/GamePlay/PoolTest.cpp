@@ -5,6 +5,7 @@
 #include "Game/GamePlay/Pools/GoPoolTool.h"
 #include "Game/GamePlay/Pools/Sfx3DPoolMgr.h"
 #include "Game/GamePlay/Pools/VfxPoolMgr.h"
+#include "Game/GamePlay/Vehicle/IDriveVehicle.h"
 #include "Game/Save/SaveHelper.h"
 #include "Support/EngineTest.h"
 
@@ -12,6 +13,9 @@ namespace Dunvark {
 namespace {
 
 using enum GoPoolType;
+
+struct StruckVehicle : Component, IDriveVehicle {};
+REGISTER_COMPONENT(StruckVehicle);
 
 class PoolTest : public EngineTest {
 protected:
@@ -78,6 +82,9 @@ TEST_F(PoolTest, TheTagChoosesTheImpact) {
         node.SetTag(tag);
         EXPECT_EQ(effects.GetImpactVfxByGoTag(&node), type) << tag;
     }
+    node.SetTag("RedAI");
+    node.Add<StruckVehicle>();
+    EXPECT_EQ(effects.GetImpactVfxByGoTag(&node), Vfx_ImpackMetal);
     EXPECT_EQ(effects.GetImpactVfxByGoTag({}), None);
 }
 

@@ -3,7 +3,10 @@
 #include "Engine/Widgets/WidgetTest.h"
 #include "Game/GamePlay/Misc/Joystick/JoystickLeft.h"
 #include "Game/GamePlay/Misc/Joystick/JoystickRight.h"
+#include "Game/GamePlay/Misc/Joystick/JoytickPad.h"
+#include "Game/GamePlay/Misc/Joystick/TouchAreaPad.h"
 #include "Game/GamePlay/Misc/Manager/InputMgr.h"
+#include "Game/TankPhysics/Key_Bindings_CS.h"
 
 namespace Dunvark {
 namespace {
@@ -72,6 +75,26 @@ TEST_F(TouchControlsTest, EveryStepReadsASteadyDragOnce) {
     RunFrames(3);
     EXPECT_FLOAT_EQ(Get<LookReader>("Hud").early, 2.8f);
     EXPECT_FLOAT_EQ(Get<LookReader>("Hud").late, 2.8f);
+}
+
+TEST_F(TouchControlsTest, VehicleControlsKeepTheirOwnState) {
+    WriteAsset("Vehicle.template.json", R"({"components": {"Canvas": {"sortOrder": 1}, "TouchAreaPad": {},
+        "JoytickPad": {"rectStickRoot": "#Root", "rectStickBottom": "#Base", "rectStickDot": "#Knob"}}, "children": [
+      {"name": "rectRightJoystickVehicle", "children": [{"name": "rectRightStickVehicle"}]},
+      {"name": "Root", "components": {"TouchArea": {}, "PointerTrigger": {}, "Rect": {"size": [400, 400]}}, "children": [
+        {"name": "Base", "components": {"Rect": {}}, "children": [{"name": "Knob", "components": {"Rect": {}}}]}]}]})");
+    Instantiate(*Assets().Require<Template>("Vehicle"));
+    Route("Root", Get<JoytickPad>("Vehicle"), &JoytickPad::OnStickPointerDown, &JoytickPad::OnDragStick,
+          &JoytickPad::OnStickyPointerUp);
+    const Vec2 middle = Middle("Root");
+    Touch(TouchPhase::Down, middle);
+    Touch(TouchPhase::Move, middle + Vec2(60, -75));
+    EXPECT_FLOAT_EQ(input.GetVerticalInput_Vehicle(), -0.5f);
+    EXPECT_EQ(JoytickPad::GetCurrent8WayDirection(), JoystickDirection::DownRight);
+    EXPECT_FALSE(input.GetAnyMovementKey());
+
+    Get<TouchAreaPad>("Vehicle").TankShotPress();
+    EXPECT_FALSE(Maruvel::Dravik::Key_Bindings_CS::IsFireButtonPressing) << "no tank is driven";
 }
 
 TEST_F(TouchControlsTest, HidingTheControlsLetsGoOfEverything) {

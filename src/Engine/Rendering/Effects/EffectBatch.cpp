@@ -23,8 +23,11 @@ void EffectBatch::AddBillboard(Vec3 center, float size, float spin, Color color,
     color.a *= InverseLerp(0.3f * size, size, depth);
     // Drawn where the front of its ball would be, at the same size on screen, so that the ground cuts less of it off.
     const float nearer = std::max(1 - BillboardBulge * size / depth, 0.5f);
+    const size_t index = quads_.size();
     AddPlate(eye_ + (center - eye_) * nearer, eyeRotation_ * AngleAxis(spin, Axis::Forward), Vec2(size * nearer), color,
              look);
+    // Sorted by its true place, or large puffs would always hide small ones.
+    if (index < quads_.size()) quads_[index].depth = depth;
 }
 
 void EffectBatch::AddPlate(Vec3 center, Quat rotation, Vec2 size, Color color, const EffectLook& look) {
