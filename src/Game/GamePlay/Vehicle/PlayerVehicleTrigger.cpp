@@ -1,0 +1,20 @@
+#include "Game/GamePlay/Vehicle/PlayerVehicleTrigger.h"
+
+#include "Engine/Scene/Node.h"
+#include "Game/GamePlay/Misc/CharacterBase.h"
+#include "Game/GamePlay/Vehicle/IDriveVehicle.h"
+
+namespace Dunvark {
+
+REGISTER_COMPONENT(PlayerVehicleTrigger);
+
+void PlayerVehicleTrigger::OnCreate() {
+    Vehicle = GetNode().GetInParents<IDriveVehicle>();
+    VehicleCharacter = Vehicle.As<CharacterBase>();
+}
+
+void PlayerVehicleTrigger::OnEnable() { ActiveTriggers.push_back(this); }
+
+void PlayerVehicleTrigger::OnDisable() { std::erase(ActiveTriggers, Ref(this)); }
+
+}  // namespace Dunvark
