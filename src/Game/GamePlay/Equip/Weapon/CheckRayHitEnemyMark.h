@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Engine/Core/LayerMask.h"
+#include "Engine/Scene/Component.h"
+
+namespace Dunvark {
+
+class Camera;
+
+/// Keeps GameHelper::IsRayCheckHitEnemy, which turns the crosshair red.
+class CheckRayHitEnemyMark : public Component {
+public:
+    LayerMask RaykLayerMask;
+
+    void DeclareFields(Fields& fields) override;
+    void OnStart() override { RaykLayerMaskStd = RaykLayerMask; }
+    void OnFrame() override;
+
+    /// To be called every frame with the camera that the player aims through.
+    static void CheckIsRayCheckHitEnemyFlag(Ref<Camera> camera);
+
+private:
+    static void ExpireFlag();
+
+    static inline LayerMask RaykLayerMaskStd;
+    static inline double flagHoldsUntil_ = 0;  ///< game time
+};
+
+}  // namespace Dunvark
