@@ -18,7 +18,6 @@ void StickBase<Stick>::DeclareFields(Fields& fields) {
 
 template <class Stick>
 void StickBase<Stick>::OnCreate() {
-    curStickDragDis = std::max(stickMaxDragDis * (Screen().Width() + Screen().Height()) / 100, 1);
     SetStickMovable(isMovableStick);
 }
 
@@ -41,6 +40,8 @@ template <class Stick>
 void StickBase<Stick>::OnStickPointerDown(const PointerEvent& event) {
     if (currentPointerId != NoPointer) return;
     currentPointerId = event.pointerId;
+    // Measured for each press, as the window may have been resized.
+    curStickDragDis = std::max(stickMaxDragDis * (Screen().Width() + Screen().Height()) / 100, 1);
     if (isMovableStick) rectStickBottom->SetLocalPosition(rectStickRoot->ScreenToLocal(event.position));
     Deflect(Vec2(0));
 }
