@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Engine/Core/Log.h"
 #include "Game/GamePlay/Equip/Weapon/AimSightRefName.h"
 #include "Game/GamePlay/Misc/Manager/ConfigMgr.h"
 #include "Game/Save/SaveHelper.h"
@@ -132,7 +133,12 @@ bool SaveHelper::SaveUnEquipAttachment(const std::string& weaponUName, const std
 AimSightType SaveHelper::GetAimSightAttachmentType(const std::string& weaponUName) {
     for (const WeaponInfoSaveData& info : GetPlayerSaveData().WeaponInfoList) {
         if (info.WeaponUName == weaponUName && info.AttachmentDic.contains(Sight)) {
-            return AimSightRefName::GetAimSightTypeByName(info.AttachmentDic.at(Sight));
+            const std::string& name = info.AttachmentDic.at(Sight);
+            const AimSightType sight = AimSightRefName::GetAimSightTypeByName(name);
+            if (!name.empty() && AimSightRefName::GetAimSightRefName(sight) != name) {
+                Log::Warning("The saved sight \"{}\" of {} does not exist", name, weaponUName);
+            }
+            return sight;
         }
     }
     return AimSightType::IronSight;

@@ -25,6 +25,8 @@ inline constexpr std::string_view MainCamera = "MainCamera";
 inline constexpr std::string_view EvrCam = "EvrCam";
 }  // namespace Tags
 
+inline constexpr int PlayerLayer = 6;
+
 namespace LayerNames {
 inline constexpr std::string_view Default = "Default";
 }  // namespace LayerNames

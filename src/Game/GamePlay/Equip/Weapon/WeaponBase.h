@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "Engine/Scene/Component.h"
@@ -109,7 +108,6 @@ private:
     float aimInputVar = 0;              ///< 0 at the hip, 1 aimed
     float aimInCurveTimer = 0;
     float aimOutCurveTimer = 0;
-    bool isInReloadDelay = false;
     TimerHandle reloadDelayEndTimer;
     TimerHandle stopRecoilTimer_;
     RoutineHandle reloadWatch_;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Game/GamePlay/Equip/Weapon/WeaponBase.h"
+
+namespace Dunvark {
+
+/// A weapon that is cycled by hand, and loaded one round at each event frame of the arms' looping reload clip.
+class ShellLoadedWeapon : public WeaponBase {
+public:
+    bool CheckCanFire() const override;
+    void OnAddOneBulletByAnimationEvent() override;
+
+    bool IsBolt() const;
+    bool IsPlayReloadAnimation() const;
+
+private:
+    void PlayFireSfx() const override;
+    void StartReload() override { EnterReload(); }
+    void ReloadFinish() override;
+};
+
+class WeaponKar98 : public ShellLoadedWeapon {
+public:
+    bool CheckCanFire() const override { return ShellLoadedWeapon::CheckCanFire() && !IsPlayFireAnimation(); }
+};
+
+class WeaponM590 : public ShellLoadedWeapon {
+private:
+    /// A ray for each pellet.
+    void SpawnBullet() override;
+};
+
+}  // namespace Dunvark
