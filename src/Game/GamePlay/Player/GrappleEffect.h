@@ -33,7 +33,7 @@ public:
     /// Late, so that the rope starts at the launcher however the view has moved in this frame.
     void OnLateFrame() override;
 
-    /// Shows the rope if there is anything ahead of the node.
+    /// Shoots the rope at whatever is ahead of the node, or hides it if nothing is.
     void DoGrapple();
     void DoGrapple(Vec3 point);
     void StopGrapple();

@@ -25,8 +25,8 @@ public:
     void DeclareFields(Fields& fields) override;
     void OnCreate() override;
     void OnFrame() override;
+    void OnLateFrame() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     void ShootHook();
     /// Lets go if the hook is in use.
@@ -55,6 +55,9 @@ private:
     Ref<GrappleEffect> grappleEffect;
     Ref<SoundSource> hookGearAs;
     RoutineHandle armBlend_;
+    // The head stays the player's child, so that it goes when he does; while it is out it is held at this world pose.
+    Vec3 headPosition_{0};
+    Quat headRotation_ = NoRotation;
 };
 
 }  // namespace Dunvark
