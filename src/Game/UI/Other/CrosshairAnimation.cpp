@@ -24,7 +24,6 @@ namespace {
 constexpr float OpeningSeconds = 0.2f;
 constexpr float HitMarkerSeconds = 0.125f;  // to move out, and again to fade
 constexpr float HitMarkerReach = 30;        // canvas units
-constexpr Color OnEnemyColor{1, 0, 0, 1};
 
 std::optional<WeaponType> TypeOf(Ref<WeaponBase> weapon) {
     if (!weapon || !weapon->weaponProperty) return std::nullopt;
@@ -143,7 +142,7 @@ void CrosshairAnimation::Spread() {
 }
 
 void CrosshairAnimation::Colour() const {
-    for (const Ref<Image> piece : Pieces()) piece->color = GameHelper::IsRayCheckHitEnemy ? OnEnemyColor : Color{};
+    for (const Ref<Image> piece : Pieces()) piece->color = InputControllerUI::AimColor();
 }
 
 void CrosshairAnimation::OnPlayerHitEnemy() {

@@ -40,6 +40,9 @@ public:
     int PlayerDeadCount() const { return playerDeadCount; }
     int PlayerOccupyPointCount() const { return playerOccupyPointCount; }
 
+    /// Of the crosshair and the aim mark: red on an enemy, or else white.
+    static Color AimColor();
+
     void OnAim();
     void OnPlayerAddScore(int score);
     void ShowActionMark(PlayerActionMarkKind kind);

@@ -12,7 +12,6 @@ namespace Dunvark {
 namespace {
 
 constexpr float ReloadMarkDegreesPerSecond = -100;
-constexpr Color OnEnemyColor{1, 0, 0, 1};
 
 void SetGroupOn(OpacityGroup& group, bool on) {
     group.SetAlpha(on ? 1 : 0);
@@ -20,6 +19,8 @@ void SetGroupOn(OpacityGroup& group, bool on) {
 }
 
 }  // namespace
+
+Color InputControllerUI::AimColor() { return GameHelper::IsRayCheckHitEnemy ? Color{1, 0, 0, 1} : Color{}; }
 
 void InputControllerUI::SetScaledIn(const Component& widget, bool shown) {
     widget.GetNode().SetLocalScale(Vec3(shown ? 1 : 0));
@@ -51,7 +52,7 @@ void InputControllerUI::RefreshVehicleLayout() {
 }
 
 void InputControllerUI::RefreshVehicleMarks(bool reloading) {
-    view.imgTankAimMark->color = GameHelper::IsRayCheckHitEnemy ? OnEnemyColor : Color{};
+    view.imgTankAimMark->color = AimColor();
     SetScaledIn(*view.imgTankReloadMark, reloading);
     if (reloading) view.imgTankReloadMark->GetNode().Rotate({0, 0, ReloadMarkDegreesPerSecond * Time().Delta()});
 }
