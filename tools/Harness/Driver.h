@@ -35,6 +35,9 @@ public:
     void UntilShown(std::string_view widget, float patience = DefaultPatience);
     void LoadScene(std::string_view name);
 
+    /// Stands the player 2 m from the nearest node of that name, facing it: along +z where there is room for that.
+    void GoTo(std::string_view node);
+
     // Input. Every change is followed by a frame, in which the game sees it.
     void Tap(std::string_view widget) { Hold(widget, 0); }
     void Hold(std::string_view widget, float seconds);

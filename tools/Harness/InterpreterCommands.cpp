@@ -1,5 +1,6 @@
 #include <ostream>
 
+#include "Game/Save/SaveHelper.h"
 #include "Harness/Comparison.h"
 #include "Harness/Driver.h"
 #include "Harness/Failure.h"
@@ -32,6 +33,15 @@ Key NumberedButton(const std::string& number) {
     throw Failure("{} is no mouse button", number);
 }
 
+/// Slots are numbered as their keys are, 1 to 4.
+void Equip(const Words& words) {
+    const std::string& slot = words[0];
+    if (slot.size() != 1 || slot < "1" || slot > "4") throw Failure("{} is no slot", slot);
+    if (!SaveHelper::SaveEquipedWeapon(static_cast<WeaponIndexType>(slot[0] - '0'), words[1])) {
+        throw Failure("the loadout could not be saved");
+    }
+}
+
 void ExpectState(const Words& words) {
     const Comparison comparison(words[1], words[2]);
     comparison.Check(words[0], ReadState(words[0]));
@@ -51,6 +61,8 @@ std::span<const Interpreter::Command> Interpreter::Commands() {
         {"until state", "PATH OP VALUE [SECONDS]",
          [](Self s, Args a) { s.driver_.Until([&] { ExpectState(a); }, Patience(a, 3)); }},
         {"scene", "NAME", [](Self s, Args a) { s.driver_.LoadScene(a[0]); }},
+        {"equip", "SLOT WEAPON", [](Self, Args a) { Equip(a); }},
+        {"goto", "NODE", [](Self s, Args a) { s.driver_.GoTo(a[0]); }},
 
         {"tap", "WIDGET", [](Self s, Args a) { s.driver_.Tap(a[0]); }},
         {"hold", "WIDGET SECONDS", [](Self s, Args a) { s.driver_.Hold(a[0], a.Seconds(1)); }},

@@ -3,10 +3,20 @@
 #include <charconv>
 #include <ranges>
 
+#include "Engine/Character/CharacterMotor.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Host/Application.h"
+#include "Engine/Scene/Node.h"
 #include "Engine/Scene/SceneLoader.h"
+#include "Game/GamePlay/Equip/Weapon/WeaponBase.h"
+#include "Game/GamePlay/Equip/Weapon/WeaponSlot.h"
+#include "Game/GamePlay/Misc/GameHelper.h"
+#include "Game/GamePlay/Player/MyCharacterController.h"
+#include "Game/GamePlay/Player/MyMouseLook.h"
+#include "Game/GamePlay/Player/PlayerLogic.h"
+#include "Game/GamePlay/Player/PlayerRootDataBind.h"
+#include "Game/GamePlay/Player/VaultController.h"
 #include "Game/Save/PlayerSaveData.h"
 #include "Game/Save/SaveTool.h"
 #include "Game/Save/SettingSaveData.h"
@@ -20,6 +30,28 @@ namespace {
 template <class Record>
 Value StoredRecord(SaveKeys key) {
     return WriteFields(SaveTool::Load<Record>(key).value_or(Record()));
+}
+
+Value PlayerState(const PlayerRootDataBind& player) {
+    const MyCharacterController& movement = *player.myCharacterController;
+    const Ref<IDriveVehicle> vehicle = GameHelper::CurPlayerDrivingVehicle;
+    const Ref<WeaponBase> weapon = player.WeaponInHand();
+    Value state;
+    state.Set("hp", player.playerLogic->CurHp());
+    state.Set("position", ToValue((vehicle ? *vehicle->VehicleGo : player.GetNode()).Position()));
+    state.Set("speed", Length(movement.Motor().Velocity()));
+    state.Set("yaw", player.myMouseLook->lookAngles.y);
+    state.Set("pitch", player.myMouseLook->lookAngles.x);
+    state.Set("grounded", movement.IsGrounded());
+    state.Set("crouching", movement.IsCrouching());
+    state.Set("vaulting", player.vaultController->isClimbing);
+    state.Set("hooked", movement.IsUsingHook());
+    state.Set("weapon", weapon ? weapon->weaponProperty->weaponName : "");
+    state.Set("mag", weapon ? weapon->curMag : 0);
+    state.Set("reserve", weapon ? weapon->curTotalBullets : 0);
+    state.Set("grenades", player.weaponSlot->curThrowGrenadeCount);
+    state.Set("vehicle", ToValue(vehicle ? vehicle->CurVehicleType : VehicleType::None));
+    return state;
 }
 
 std::optional<Value> PartOf(const Value& whole, std::string_view name) {
@@ -47,6 +79,8 @@ Value ReadState() {
     state.Set("hash", HistoryHash());
     state.Set("save", StoredRecord<PlayerSaveData>(SaveKeys::PlayerData));
     state.Set("settings", StoredRecord<SettingSaveData>(SaveKeys::Setting));
+    if (const Ref<Node> player = GameHelper::PlayerGoRef)
+        state.Set("player", PlayerState(*player->Get<PlayerRootDataBind>()));
     return state;
 }
 

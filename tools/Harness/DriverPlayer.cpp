@@ -1,0 +1,49 @@
+#include <algorithm>
+
+#include "Engine/Character/CharacterMotor.h"
+#include "Engine/Physics/Queries.h"
+#include "Engine/Scene/World.h"
+#include "Game/GamePlay/Misc/GameHelper.h"
+#include "Game/GamePlay/Player/MyMouseLook.h"
+#include "Harness/Driver.h"
+#include "Harness/Failure.h"
+
+namespace Dunvark {
+namespace {
+
+constexpr float StandOff = 2;       // m
+constexpr float GroundReach = 100;  // m
+constexpr float BodyRadius = 0.5f;  // m
+
+/// The ground under `spot`, if a soldier has room there.
+std::optional<Vec3> StandingRoom(Vec3 spot, Ref<Node> player) {
+    QueryFilter solid(DefaultQueryLayers, Zones::Skip);
+    solid.ignore = player;
+    const std::optional<Hit> ground = CastRay(spot + Axis::Up, -Axis::Up, GroundReach, solid);
+    if (!ground || !OverlapSphere(ground->point + Axis::Up, BodyRadius, solid).empty()) return std::nullopt;
+    return ground->point;
+}
+
+}  // namespace
+
+void Driver::GoTo(std::string_view node) {
+    const Ref<Node> player = GameHelper::PlayerGoRef;
+    if (!player) throw Failure("there is no player");
+    const std::vector<Ref<Node>> named = CurrentWorld().FindAll(node);
+    if (named.empty()) throw Failure("there is no node {}", node);
+    const auto distance = [&](Ref<Node> other) { return Distance(other->Position(), player->Position()); };
+    const Vec3 goal = std::ranges::min(named, {}, distance)->Position();
+
+    for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        const Vec3 facing = AngleAxis(yaw, Axis::Up) * Axis::Forward;
+        const std::optional<Vec3> feet = StandingRoom(goal - facing * StandOff, player);
+        if (!feet) continue;
+        player->SetPosition(*feet);
+        player->Get<CharacterMotor>()->SetVelocity(Vec3{0});
+        player->Get<MyMouseLook>()->SetAngle({0, yaw, 0});
+        return RunFrame();
+    }
+    throw Failure("there is no room beside {}", node);
+}
+
+}  // namespace Dunvark
