@@ -1,5 +1,8 @@
 #include <ostream>
 
+#include "Engine/Scene/Node.h"
+#include "Game/GamePlay/Misc/CharacterBase.h"
+#include "Game/GamePlay/Misc/GameHelper.h"
 #include "Game/Save/SaveHelper.h"
 #include "Harness/Comparison.h"
 #include "Harness/Driver.h"
@@ -42,6 +45,11 @@ void Equip(const Words& words) {
     }
 }
 
+void HurtPlayer(int damage) {
+    if (!GameHelper::PlayerGoRef) throw Failure("there is no player");
+    GameHelper::PlayerGoRef->Get<CharacterBase>()->BeHit(damage, NoUID, GameHelper::PlayerRivalTeam(), DamageType::Gun);
+}
+
 void ExpectState(const Words& words) {
     const Comparison comparison(words[1], words[2]);
     comparison.Check(words[0], ReadState(words[0]));
@@ -63,6 +71,7 @@ std::span<const Interpreter::Command> Interpreter::Commands() {
         {"scene", "NAME", [](Self s, Args a) { s.driver_.LoadScene(a[0]); }},
         {"equip", "SLOT WEAPON", [](Self, Args a) { Equip(a); }},
         {"goto", "NODE", [](Self s, Args a) { s.driver_.GoTo(a[0]); }},
+        {"hurt", "DAMAGE", [](Self, Args a) { HurtPlayer(RoundToInt(a.Number(0))); }},
 
         {"tap", "WIDGET", [](Self s, Args a) { s.driver_.Tap(a[0]); }},
         {"hold", "WIDGET SECONDS", [](Self s, Args a) { s.driver_.Hold(a[0], a.Seconds(1)); }},
