@@ -13,6 +13,8 @@ add_compile_options(-Wno-missing-field-initializers)
 
 if(DUNVARK_SANITIZE)
     set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all")
+    # The instrumentation misleads this warning about std::optional; the release build still has it.
+    add_compile_options(-Wno-maybe-uninitialized)
 else()
     set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 endif()
