@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "Engine/Core/Math.h"
 #include "Engine/Navigation/NavAgent.h"
@@ -109,8 +110,9 @@ private:
     void UpdateIdle();
     void Fsm_IdleChcekCurPointHasOccupyFinish();
     void StandDown();
-    void SetCurMoveToOccupyPoint(bool exincludeCurTargetOccupyPoint);
+    Ref<OccupyPoint> ChooseOccupyPoint(Ref<OccupyPoint> leftOut) const;
 
+    void StaggerSightChecks();
     bool IsLivingEnemy(Ref<CharacterBase> character) const;
     Ref<Node> GetTargetInView() const;
     void Attack(Ref<Node> target);

@@ -35,10 +35,10 @@ void BulletHit::OfPlayer(const Hit& hit, const WeaponPropertySObj& data) {
     PlayImpactSound(hit);
 }
 
-void BulletHit::ShowImpact(const Hit& hit) {
+void BulletHit::ShowImpact(const Hit& hit, float liftMul) {
     VfxPoolMgr& effects = VfxPoolMgr::Instance();
     const GoPoolType kind = effects.GetImpactVfxByGoTag(hit.node);
-    const float lift = kind == GoPoolType::Vfx_ImpactBlood ? BloodLift : ImpactLift;
+    const float lift = (kind == GoPoolType::Vfx_ImpactBlood ? BloodLift : ImpactLift) * liftMul;
     effects.SpawnImpackVfx(kind, hit.point + hit.normal * lift, LookRotation(hit.normal));
 }
 

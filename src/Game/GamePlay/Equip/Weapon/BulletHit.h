@@ -13,7 +13,8 @@ public:
     /// All three steps, for the player's guns and those of his vehicles.
     static void OfPlayer(const Hit& hit, const WeaponPropertySObj& data);
 
-    static void ShowImpact(const Hit& hit);
+    /// `liftMul` scales how far off the surface the effect is put.
+    static void ShowImpact(const Hit& hit, float liftMul = 1);
     static void DealDamage(const Hit& hit, const WeaponPropertySObj& data, int shooterUID, CharacterTeam shooterTeam);
     /// Only metal rings.
     static void PlayImpactSound(const Hit& hit);
