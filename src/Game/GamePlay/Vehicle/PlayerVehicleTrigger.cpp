@@ -17,4 +17,8 @@ void PlayerVehicleTrigger::OnEnable() { ActiveTriggers.push_back(this); }
 
 void PlayerVehicleTrigger::OnDisable() { std::erase(ActiveTriggers, Ref(this)); }
 
+bool PlayerVehicleTrigger::IsValidPlayerVehicle() const {
+    return VehicleCharacter && VehicleCharacter->UID == PlayerUID;
+}
+
 }  // namespace Dunvark

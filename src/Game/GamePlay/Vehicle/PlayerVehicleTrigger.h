@@ -21,6 +21,8 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+
+    bool IsValidPlayerVehicle() const;
 };
 
 }  // namespace Dunvark

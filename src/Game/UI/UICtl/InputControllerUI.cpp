@@ -46,6 +46,7 @@ void InputControllerUI::OnOpen(const std::any&) {
 void InputControllerUI::OnEnable() {
     ListenToEquipment();
     ListenToRecord();
+    listeners_.Add(EventCode::OnPlayerBeHit, this, &InputControllerUI::OnPlayerBeHit);
     listeners_.Add(EventCode::OnPlayerDeployCountdownActive, this, &InputControllerUI::OnPlayerDeployCountdownActive);
 }
 

@@ -11,6 +11,7 @@
 
 namespace Dunvark {
 
+class Camera;
 class DelayedBar;
 class JoystickLeft;
 class JoystickRight;
@@ -90,6 +91,9 @@ private:
     void OnPlayerDead();
     void OnPlayerHpChange(float rate);
     void OnPlayerRelive(OccupyPointID point);
+
+    // Damage arrows.
+    void OnPlayerBeHit(Ref<Node> victim, int hitSourceCharacterUID, Ref<Camera> cam);
 
     // Action marks.
     void PrepareActionMarkPool();

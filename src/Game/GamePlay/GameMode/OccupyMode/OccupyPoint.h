@@ -52,7 +52,8 @@ public:
 
 private:
     // Presence.
-    bool IsInRange(Ref<CharacterBase> character) const;
+    /// Alive, and touching the box.
+    bool IsPresent(Ref<CharacterBase> character) const;
     /// Null for a team that cannot capture.
     std::set<int>* UIDsOf(CharacterTeam team);
     void Recount(CharacterTeam team);
@@ -69,7 +70,6 @@ private:
     void RefreshRangeEffect();
     void MakeDeployCell(Node& screenRoot);
     void PlaceDeployCell();
-    void OnClickDeployCell();
 
     EventListeners listeners_;
     float playerOccupyingScoreTimer = 0;  ///< seconds of capturing that are not paid yet
