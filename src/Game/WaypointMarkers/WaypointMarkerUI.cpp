@@ -1,6 +1,7 @@
 #include "Game/WaypointMarkers/WaypointMarkerUI.h"
 
 #include "Engine/Core/Clock.h"
+#include "Engine/Core/Fields.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/Node.h"
@@ -42,7 +43,8 @@ void WaypointMarkerUI::OnCreate() {
     initialScale = GetNode().LocalScale();
     if (!markerIcon) {
         Log::Error(
-            "<b>[{}] WaypointMarkerUI Error:</b> Marker Icon is not assigned in the Inspector. This is required for the "
+            "<b>[{}] WaypointMarkerUI Error:</b> Marker Icon is not assigned in the Inspector. This is required for "
+            "the "
             "marker to be visible.",
             GetNode().Name());
         return;

@@ -1,5 +1,6 @@
 #include "Game/WaypointMarkers/WaypointTarget.h"
 
+#include "Engine/Core/Fields.h"
 #include "Engine/Rendering/Effects/Line.h"
 #include "Engine/Scene/Node.h"
 #include "Game/GamePlay/Misc/EditorLines.h"

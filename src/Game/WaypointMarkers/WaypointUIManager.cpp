@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Clock.h"
+#include "Engine/Core/Fields.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/Instantiate.h"

@@ -1,5 +1,6 @@
 #include "Game/GamePlay/GameMode/DeployPlayerEquip.h"
 
+#include "Engine/Core/Fields.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/Widgets/Button.h"
@@ -103,8 +104,9 @@ void DeployPlayerEquip::SpawnWeaponCellsByType() {
 
     std::vector<ShopCfg> weapons = GetCurWeaponShopItemCfgList(curSelectWeaponTypeIdx);
     std::ranges::sort(weapons, {}, &ShopCfg::ID);
-    const auto firstLocked = std::stable_partition(
-        weapons.begin(), weapons.end(), [](const ShopCfg& weapon) { return SaveHelper::IsUnlockedWeapon(weapon.UName); });
+    const auto firstLocked = std::stable_partition(weapons.begin(), weapons.end(), [](const ShopCfg& weapon) {
+        return SaveHelper::IsUnlockedWeapon(weapon.UName);
+    });
     for (auto weapon = weapons.begin(); weapon != weapons.end(); ++weapon) AddWeaponCell(*weapon, weapon < firstLocked);
 }
 

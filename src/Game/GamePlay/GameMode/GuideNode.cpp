@@ -1,5 +1,6 @@
 #include "Game/GamePlay/GameMode/GuideNode.h"
 
+#include "Engine/Core/Fields.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/Widgets/Button.h"
 #include "Game/MyFramework/Core/ToolKit.h"

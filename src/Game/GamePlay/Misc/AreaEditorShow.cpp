@@ -1,5 +1,6 @@
 #include "Game/GamePlay/Misc/AreaEditorShow.h"
 
+#include "Engine/Core/Fields.h"
 #include "Engine/Scene/Node.h"
 #include "Game/GamePlay/Misc/EditorLines.h"
 

@@ -1,5 +1,6 @@
 #include "Game/GamePlay/Misc/AreaIntersectionChecker.h"
 
+#include "Engine/Core/Fields.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Host/Application.h"
 #include "Engine/Physics/BoxShape.h"

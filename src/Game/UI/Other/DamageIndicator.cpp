@@ -1,5 +1,6 @@
 #include "Game/UI/Other/DamageIndicator.h"
 
+#include "Engine/Core/Fields.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/Widgets/Canvas.h"

@@ -1,10 +1,12 @@
 #include "Game/GamePlay/GameMode/OccupyMode/OccupyPoint.h"
 
 #include "Engine/Core/Clock.h"
+#include "Engine/Core/Fields.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Physics/BoxShape.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Scheduling/Timer.h"
+#include "Game/GamePlay/AI/AIMgr.h"
 #include "Game/GamePlay/GameMode/CircleSpawnerArea.h"
 #include "Game/GamePlay/GameMode/OccupyMode/OccupyModeController.h"
 #include "Game/GamePlay/Misc/CharacterBase.h"
@@ -14,7 +16,6 @@
 #include "Game/GamePlay/Vehicle/PlayerVehicleTrigger.h"
 #include "Game/MyFramework/Core/Dispatcher.h"
 #include "Game/MyFramework/Core/EventCode.h"
-#include "Game/GamePlay/AI/AIMgr.h"
 
 namespace Dunvark {
 namespace {
