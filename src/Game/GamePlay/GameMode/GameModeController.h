@@ -7,12 +7,8 @@ namespace Dunvark {
 /// What every battle needs, whatever its mode: the pools at its start, and clean globals after its end.
 class GameModeController : public Component {
 public:
-    void OnCreate() override { SetUpBattle(); }
-    void OnDestroy() override { TearDownBattle(); }
-
-private:
-    static void SetUpBattle();
-    static void TearDownBattle();
+    void OnCreate() override;
+    void OnDestroy() override;
 };
 
 }  // namespace Dunvark

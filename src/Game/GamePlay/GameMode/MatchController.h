@@ -20,6 +20,7 @@ class Camera;
 class DeployPlayerEquip;
 class Image;
 class OpacityGroup;
+class Routine;
 class Template;
 class Text;
 
@@ -77,7 +78,7 @@ protected:
     void InitMatchData();
     void InitDeployPointData();
     void LoseTroops(CharacterTeam team, int count);
-    bool IsDeployScreenShown() const;
+    bool IsDeployScreenShown() const { return isDeployScreenShown_; }
     /// Facing any way. A soldier that is not `onMesh` cannot walk.
     static void PlaceSoldier(AIHumanSoldier_OccupyMode& ai, Vec3 position, bool onMesh);
 
@@ -97,11 +98,12 @@ private:
     void EndDeployCountdown();
 
     // AI soldiers.
-    void SpawnAllSoldierOnGameStart();
+    Routine SpawnAllSoldierOnGameStart();
     void OnSpawnAISoldier(CharacterTeam team);
     void OnAISoldierRelive(std::map<int, CharacterTeam> dic);
 
     bool isLive_ = false;
+    bool isDeployScreenShown_ = false;
     bool isMatchStart = false;
     bool isMatchOver = false;
     int teamMaxSoldierCount = 16;
