@@ -5,6 +5,8 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Scene/SceneLoader.h"
 #include "Engine/Scene/World.h"
+#include "Game/GamePlay/GameMode/MatchController.h"
+#include "Game/GamePlay/GameMode/OccupyMode/OccupyPoint.h"
 #include "Game/GamePlay/Misc/CharacterBase.h"
 
 namespace Dunvark {
@@ -34,6 +36,12 @@ std::string HistoryHash() {
     hasher.Add(Random(Rng()).Value());
     for (const Ref<CharacterBase>& unit : CurrentWorld().GetAll<CharacterBase>()) {
         hasher.Add(unit->UID, unit->GetNode().Position(), unit->CurHp());
+    }
+    if (const Ref<MatchController> match = MatchController::FindLive()) {
+        hasher.Add(match->CurBlueTeamTroops(), match->CurRedTeamTroops());
+    }
+    for (const Ref<OccupyPoint>& point : CurrentWorld().GetAll<OccupyPoint>()) {
+        hasher.Add(point->CurPointBelongTeam, point->blueTeamProgressValue, point->redTeamProgressValue);
     }
     return hasher.Digits();
 }

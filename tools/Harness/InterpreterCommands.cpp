@@ -4,6 +4,7 @@
 #include "Game/GamePlay/Misc/CharacterBase.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
 #include "Game/Save/SaveHelper.h"
+#include "Harness/Battle/BattleSetup.h"
 #include "Harness/Comparison.h"
 #include "Harness/Driver.h"
 #include "Harness/Failure.h"
@@ -50,6 +51,18 @@ void HurtPlayer(int damage) {
     GameHelper::PlayerGoRef->Get<CharacterBase>()->BeHit(damage, NoUID, GameHelper::PlayerRivalTeam(), DamageType::Gun);
 }
 
+BattleSetup ReadBattleSetup(const Words& words) {
+    BattleSetup setup;
+    setup.Set("mode", words[0]);
+    setup.Set("map", words[1]);
+    for (size_t i = 2; i < words.Count(); ++i) {
+        const size_t equals = words[i].find('=');
+        if (equals == std::string::npos) throw Failure("{} is not OPTION=VALUE", words[i]);
+        setup.Set(words[i].substr(0, equals), words[i].substr(equals + 1));
+    }
+    return setup;
+}
+
 void ExpectState(const Words& words) {
     const Comparison comparison(words[1], words[2]);
     comparison.Check(words[0], ReadState(words[0]));
@@ -69,6 +82,7 @@ std::span<const Interpreter::Command> Interpreter::Commands() {
         {"until state", "PATH OP VALUE [SECONDS]",
          [](Self s, Args a) { s.driver_.Until([&] { ExpectState(a); }, Patience(a, 3)); }},
         {"scene", "NAME", [](Self s, Args a) { s.driver_.LoadScene(a[0]); }},
+        {"battle", "MODE MAP [OPTION=VALUE...]", [](Self s, Args a) { ReadBattleSetup(a).Load(s.driver_); }},
         {"equip", "SLOT WEAPON", [](Self, Args a) { Equip(a); }},
         {"goto", "NODE", [](Self s, Args a) { s.driver_.GoTo(a[0]); }},
         {"hurt", "DAMAGE", [](Self, Args a) { HurtPlayer(RoundToInt(a.Number(0))); }},

@@ -9,6 +9,9 @@
 #include "Engine/Host/Application.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/Scene/SceneLoader.h"
+#include "Engine/Scene/World.h"
+#include "Game/GamePlay/GameMode/MatchController.h"
+#include "Game/GamePlay/GameMode/OccupyMode/OccupyPoint.h"
 #include "Game/GamePlay/Equip/Weapon/WeaponBase.h"
 #include "Game/GamePlay/Equip/Weapon/WeaponSlot.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
@@ -54,6 +57,30 @@ Value PlayerState(const PlayerRootDataBind& player) {
     return state;
 }
 
+Value ResultState(const BattleResultData& result) {
+    Value state;
+    state.Set("ResultStr", result.ResultStr);
+    state.Set("KillCount", result.KillCount);
+    state.Set("DeadCount", result.DeadCount);
+    state.Set("TotalScore", result.TotalScore);
+    state.Set("DestroyVehicleCount", result.DestroyVehicleCount);
+    state.Set("OccupyPointCount", result.OccupyPointCount);
+    return state;
+}
+
+void AddBattleState(Value& state, const MatchController& match) {
+    state.Set("troops", ByTeam(match.CurBlueTeamTroops(), match.CurRedTeamTroops()));
+    state.Set("ended", match.Result().has_value());
+    if (match.Result()) state.Set("result", ResultState(*match.Result()));
+    Value points{Value::Object{}};
+    for (const Ref<OccupyPoint>& point : CurrentWorld().GetAll<OccupyPoint>()) {
+        Value progress = ByTeam(point->blueTeamProgressValue, point->redTeamProgressValue);
+        progress.Set("owner", ToValue(point->CurPointBelongTeam));
+        points.Set(EnumName(point->CurOccupyPointID), std::move(progress));
+    }
+    state.Set("points", std::move(points));
+}
+
 std::optional<Value> PartOf(const Value& whole, std::string_view name) {
     if (whole.IsObject()) {
         if (const Value* member = whole.Find(name)) return *member;
@@ -79,6 +106,7 @@ Value ReadState() {
     state.Set("hash", HistoryHash());
     state.Set("save", StoredRecord<PlayerSaveData>(SaveKeys::PlayerData));
     state.Set("settings", StoredRecord<SettingSaveData>(SaveKeys::Setting));
+    if (const Ref<MatchController> match = MatchController::FindLive()) AddBattleState(state, *match);
     if (const Ref<Node> player = GameHelper::PlayerGoRef)
         state.Set("player", PlayerState(*player->Get<PlayerRootDataBind>()));
     return state;
@@ -93,6 +121,13 @@ Value ReadState(std::string_view path) {
         value = std::move(*part);
     }
     return value;
+}
+
+Value ByTeam(double blue, double red) {
+    Value teams;
+    teams.Set("blue", blue);
+    teams.Set("red", red);
+    return teams;
 }
 
 std::string OneLine(const Value& value) {

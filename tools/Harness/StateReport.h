@@ -16,5 +16,7 @@ Value ReadState(std::string_view path);
 
 /// JSON without line breaks.
 std::string OneLine(const Value& value);
+/// An object with the members "blue" and "red".
+Value ByTeam(double blue, double red);
 
 }  // namespace Dunvark

@@ -3,8 +3,12 @@
 #include <CLI/CLI.hpp>
 
 #include "Engine/Core/Log.h"
+#include "Game/GamePlay/Misc/Const.h"
 #include "Game/StartGame.h"
+#include "Harness/Battle/BattleRun.h"
+#include "Harness/Failure.h"
 #include "Harness/Interpreter.h"
+#include "Harness/StateReport.h"
 #include "Harness/Program/Session.h"
 
 namespace Dunvark {
@@ -27,6 +31,13 @@ void Play(const PlayOptions& options) {
     Interpreter interpreter(session.GetDriver(), std::cout);
     if (options.script == StandardInput) return interpreter.Run(std::cin, "standard input");
     interpreter.RunFile(options.script);
+}
+
+void Battle(const SessionOptions& sessionOptions, const BattleOptions& options) {
+    Session session(sessionOptions);
+    StartGame(SdkChannel::None);
+    session.GetDriver().UntilScene(Const::Scenes::Launcher);
+    std::cout << OneLine(BattleRun(session.GetDriver(), options).Run()) << std::endl;
 }
 
 void DeclareSessionOptions(CLI::App& command, SessionOptions& options) {
@@ -63,6 +74,27 @@ void DeclarePlay(CLI::App& app, PlayOptions& options) {
     command.callback([&options] { Play(options); });
 }
 
+void DeclareBattle(CLI::App& app, SessionOptions& session, BattleOptions& options) {
+    CLI::App& command = *app.add_subcommand("battle", "Let the AI fight a battle, and print its figures");
+    DeclareSessionOptions(command, session);
+    for (const BattleSetup::Option& option : BattleSetup::Options()) {
+        const std::string flag = fmt::format("--{}", option.name);
+        const auto set = [&options, &option, flag](const std::string& value) {
+            try {
+                options.setup.Set(option.name, value);
+            } catch (const Failure& failure) {
+                throw CLI::ValidationError(flag, failure.what());
+            }
+        };
+        command.add_option_function<std::string>(flag, set, std::string(option.help));
+    }
+    command.add_option("--seconds", options.seconds, "Stop after so much simulated time (default: at the match's end)")
+        ->check(CLI::PositiveNumber);
+    command.add_option("--quality", options.quality, "Of the picture")->check(CLI::Range(1, 3))->capture_default_str();
+    command.add_option("--shots", options.shotsDir, "A folder for a picture of the fighting every 30 s");
+    command.callback([&] { Battle(session, options); });
+}
+
 }  // namespace
 }  // namespace Dunvark
 
@@ -71,6 +103,9 @@ int main(int argc, char** argv) try {
     app.require_subcommand(1);
     Dunvark::PlayOptions play;
     Dunvark::DeclarePlay(app, play);
+    Dunvark::SessionOptions battleSession;
+    Dunvark::BattleOptions battle;
+    Dunvark::DeclareBattle(app, battleSession, battle);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -6,14 +6,7 @@
 #include "Engine/Scene/Template.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
 #include "Game/GamePlay/Misc/Manager/ConfigMgr.h"
-#include "Game/GamePlay/Misc/Manager/InputMgr.h"
-#include "Game/GamePlay/Misc/Manager/SoundMgr.h"
 #include "Game/GamePlay/Misc/Manager/UIMgr.h"
-#include "Game/GamePlay/Pools/GoPoolTool.h"
-#include "Game/GamePlay/Pools/NormalBulletPoolMgr.h"
-#include "Game/GamePlay/Pools/OtherBulletPoolMgr.h"
-#include "Game/GamePlay/Pools/Sfx3DPoolMgr.h"
-#include "Game/GamePlay/Pools/VfxPoolMgr.h"
 
 namespace Dunvark {
 
@@ -25,12 +18,7 @@ void RangeMaster::OnCreate() {
     GameHelper::CurGameBattleConfigData.PlayerChooseTeam = team;
     ConfigMgr::Instance().LoadAllConfigs();
     UIMgr::Instance().InitTips();
-    NormalBulletPoolMgr::Instance().InitPool();
-    Sfx3DPoolMgr::Instance().InitPool();
-    VfxPoolMgr::Instance().InitPool();
-    OtherBulletPoolMgr::Instance().InitPool();
-    SoundMgr::Instance().InitSoudMgrData();
-    InputMgr::Instance().UseMobileJoyStick = true;
+    GameModeController::OnCreate();
     UIMgr::Instance().OpenUI("InputControllerUI");
 }
 
@@ -38,7 +26,5 @@ void RangeMaster::OnStart() {
     Instantiate(*Assets().Require<Template>("RuntimeLoad/Prefab/PlayerFpArm/PlayerFp"), GetNode().Position(),
                 NoRotation);
 }
-
-void RangeMaster::OnDestroy() { GoPoolTool::ClearAllPools(); }
 
 }  // namespace Dunvark

@@ -6,6 +6,7 @@
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Physics/Queries.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Scheduling/Timer.h"
@@ -20,6 +21,19 @@ namespace {
 constexpr std::array<AnimationId, 4> Deaths{"die", "die2", "die3", "die4"};
 constexpr float FadeTime = 0.06f;     // s; a twentieth of a fall
 constexpr float PullBackTime = 0.3f;  // s
+constexpr float ChestHeight = 1.3f;   // m
+constexpr float WallClearance = 0.35f;  // m
+
+/// A local position of the camera, pulled towards the body's chest if something solid is between the two.
+Vec3 ClearOfWalls(const Node& body, Vec3 local) {
+    const Vec3 chest = body.Position() + Axis::Up * ChestHeight;
+    const Vec3 offset = body.ToWorldPoint(local) - chest;
+    const QueryFilter scenery(LayerMask::Of(0), Zones::Skip);
+    const std::optional<Hit> wall = CastRay(chest, offset, Length(offset) + WallClearance, scenery);
+    if (!wall) return local;
+    const Vec3 pulledIn = chest + Normalized(offset) * std::max(0.0f, wall->distance - WallClearance);
+    return body.ToLocalPoint(pulledIn);
+}
 
 }  // namespace
 
@@ -39,8 +53,8 @@ void PlayerTPDeadModel::OnStart() {
     anm = GetNode().Get<Animator>();
     Dress();
     GameHelper::AddUICamToCurMainRenderCam(Cam);
-    Cam->GetNode().SetLocalPosition(StartPos);
-    TweenLocalMove(Cam->GetNode(), FinalPos, PullBackTime).Eased(Ease::Flash);
+    Cam->GetNode().SetLocalPosition(ClearOfWalls(GetNode(), StartPos));
+    TweenLocalMove(Cam->GetNode(), ClearOfWalls(GetNode(), FinalPos), PullBackTime).Eased(Ease::Flash);
     anm->CrossFade(Deaths[static_cast<size_t>(Rng().Range(0, static_cast<int>(Deaths.size())))], FadeTime);
     const auto remove = [this] { GetNode().Destroy(); };
     After(*this, GameHelper::SoldierRespawnDelay, remove, TimeBase::Real);
