@@ -25,7 +25,7 @@ Vec3 EyeBeside(const AIUnit& unit) {
 
 bool CanBeSeenFighting(const AIUnit& unit) {
     if (unit.IsDead() || !unit.CurTarget()) return false;
-    const QueryFilter scenery(LayerMask::Of(0), Zones::Skip);
+    const QueryFilter scenery(LayerMask::Of(LayerByName("Default")), Zones::Skip);
     return !CastLine(unit.BodyMidTrans->Position(), EyeBeside(unit), scenery);
 }
 
@@ -53,7 +53,7 @@ void TakeActionShot(const Driver& driver, const std::filesystem::path& file) {
     Camera& camera = *tripod.Add<Camera>();
     camera.order = TopmostOrder;
     camera.fieldOfView = FieldOfView;
-    camera.layers = ~LayerMask::Of(FirstPersonLayer);
+    camera.layers = ~LayerMask::Of(LayerByName("FirstPerson"));
 
     // The widgets belong to the player's view.
     std::vector<Ref<Canvas>> canvases = CurrentWorld().GetAll<Canvas>();

@@ -4,6 +4,7 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Assets/AssetStore.h"
+#include "Engine/Assets/Layers.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Physics/Queries.h"
@@ -11,6 +12,7 @@
 #include "Engine/Rendering/Material.h"
 #include "Engine/Scheduling/Timer.h"
 #include "Engine/Scheduling/Tweens.h"
+#include "Game/GamePlay/Misc/Const.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
 #include "Game/GamePlay/Misc/TeamPaint.h"
 #include "Game/MyFramework/Core/ToolKit.h"
@@ -28,7 +30,7 @@ constexpr float WallClearance = 0.35f;  // m
 Vec3 ClearOfWalls(const Node& body, Vec3 local) {
     const Vec3 chest = body.Position() + Axis::Up * ChestHeight;
     const Vec3 offset = body.ToWorldPoint(local) - chest;
-    const QueryFilter scenery(LayerMask::Of(0), Zones::Skip);
+    const QueryFilter scenery(LayerMask::Of(LayerByName(Const::LayerNames::Default)), Zones::Skip);
     const std::optional<Hit> wall = CastRay(chest, offset, Length(offset) + WallClearance, scenery);
     if (!wall) return local;
     const Vec3 pulledIn = chest + Normalized(offset) * std::max(0.0f, wall->distance - WallClearance);
