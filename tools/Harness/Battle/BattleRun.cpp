@@ -1,9 +1,10 @@
 #include "Harness/Battle/BattleRun.h"
 
-#include <sys/resource.h>
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+
+#include <sys/resource.h>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Host/Display.h"

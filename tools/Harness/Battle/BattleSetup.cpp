@@ -54,12 +54,16 @@ std::span<const BattleSetup::Option> BattleSetup::Options() {
     using Text = std::string_view;
     static constexpr Option options[] = {
         {"mode", "occupy or tdm (default: occupy)",
-         [](Self s, Text v) { s.mode_ = IsFirstOf(v, "occupy", "tdm") ? GameMode::OccupyMode : GameMode::TeamDeathMatchMode; }},
-        {"map", "An id of the map table, or a scene (default: the mode's first map)", [](Self s, Text v) { s.map_ = v; }},
+         [](Self s, Text v) {
+             s.mode_ = IsFirstOf(v, "occupy", "tdm") ? GameMode::OccupyMode : GameMode::TeamDeathMatchMode;
+         }},
+        {"map", "An id of the map table, or a scene (default: the mode's first map)",
+         [](Self s, Text v) { s.map_ = v; }},
         {"team", "The player's: blue or red (default: blue)",
          [](Self s, Text v) { s.team_ = IsFirstOf(v, "blue", "red") ? CharacterTeam::Blue : CharacterTeam::Red; }},
         {"difficulty", "0 to 2 (default: 1)", [](Self s, Text v) { s.difficulty_ = Count(v, HardDifficulty); }},
-        {"soldiers", "In the field, for each team (default: 16, or 8 in tdm)", [](Self s, Text v) { s.soldiers_ = Count(v); }},
+        {"soldiers", "In the field, for each team (default: 16, or 8 in tdm)",
+         [](Self s, Text v) { s.soldiers_ = Count(v); }},
         {"troops", "For each team (default: 1000, or 150 in tdm)", [](Self s, Text v) { s.troops_ = Count(v); }},
         {"tanks", "For each team (default: 2)", [](Self s, Text v) { s.tanks_ = Count(v); }},
         {"helis", "For each team (default: 2)", [](Self s, Text v) { s.helis_ = Count(v); }},

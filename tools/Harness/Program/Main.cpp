@@ -8,8 +8,8 @@
 #include "Harness/Battle/BattleRun.h"
 #include "Harness/Failure.h"
 #include "Harness/Interpreter.h"
-#include "Harness/StateReport.h"
 #include "Harness/Program/Session.h"
+#include "Harness/StateReport.h"
 
 namespace Dunvark {
 namespace {

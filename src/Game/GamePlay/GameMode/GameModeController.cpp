@@ -1,5 +1,6 @@
 #include "Game/GamePlay/GameMode/GameModeController.h"
 
+#include "Engine/Core/Clock.h"
 #include "Game/GamePlay/AI/AIMgr.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
 #include "Game/GamePlay/Misc/Joystick/JoystickRight.h"
@@ -11,7 +12,6 @@
 #include "Game/GamePlay/Pools/OtherBulletPoolMgr.h"
 #include "Game/GamePlay/Pools/Sfx3DPoolMgr.h"
 #include "Game/GamePlay/Pools/VfxPoolMgr.h"
-#include "Engine/Core/Clock.h"
 
 namespace Dunvark {
 namespace {

@@ -1,5 +1,4 @@
 #include "Engine/Audio/SoundListener.h"
-
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/Scheduling/Timer.h"
@@ -72,7 +71,8 @@ void MatchController::OnPlayerDead() {
     deployPoint_ = DefaultDeployPoint();
     ShowDeadBody();
     SetCountdownActive(true);
-    After(*this, GameHelper::SoldierRespawnDelay, [this] { EndDeployCountdown(); }, TimeBase::Real);
+    After(
+        *this, GameHelper::SoldierRespawnDelay, [this] { EndDeployCountdown(); }, TimeBase::Real);
 }
 
 void MatchController::ShowDeadBody() const {

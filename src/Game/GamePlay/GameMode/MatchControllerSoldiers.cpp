@@ -1,5 +1,4 @@
 #include "Engine/Core/Random.h"
-
 #include "Engine/Navigation/NavAgent.h"
 #include "Engine/Navigation/Navigation.h"
 #include "Engine/Scene/Node.h"

@@ -36,7 +36,8 @@ void PlayerSpawner::SpawnPlayer(OccupyPointID occupyPointID) {
     if (occupyPointID == OccupyPointID::None && GameHelper::GameMode() == GameMode::OccupyMode) return;
     const AssetRef<Template> soldier = Assets().Require<Template>(ResMgr::GetPlayerFpArmPrefabPath("PlayerFp"));
     Vec3 position{0};
-    MatchController::TryGetValidNavMeshPos(controller_->GetPlayerSpawnPos(occupyPointID), position);  // out of obstacles
+    MatchController::TryGetValidNavMeshPos(controller_->GetPlayerSpawnPos(occupyPointID),
+                                           position);  // out of obstacles
     Instantiate(*soldier, position, NoRotation);
     ToolKit::Deactivate(controller_->EvrCam);
 }

@@ -21,9 +21,9 @@ namespace Dunvark {
 namespace {
 
 constexpr std::array<AnimationId, 4> Deaths{"die", "die2", "die3", "die4"};
-constexpr float FadeTime = 0.06f;     // s; a twentieth of a fall
-constexpr float PullBackTime = 0.3f;  // s
-constexpr float ChestHeight = 1.3f;   // m
+constexpr float FadeTime = 0.06f;       // s; a twentieth of a fall
+constexpr float PullBackTime = 0.3f;    // s
+constexpr float ChestHeight = 1.3f;     // m
 constexpr float WallClearance = 0.35f;  // m
 
 /// A local position of the camera, pulled towards the body's chest if something solid is between the two.

@@ -1,5 +1,4 @@
 #include "Engine/Core/Log.h"
-
 #include "Engine/Core/Random.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/World.h"

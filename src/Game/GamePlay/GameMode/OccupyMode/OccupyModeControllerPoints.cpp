@@ -1,7 +1,6 @@
-#include "Engine/Core/Random.h"
-
 #include <algorithm>
 
+#include "Engine/Core/Random.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Widgets/Image.h"
 #include "Engine/Widgets/OpacityGroup.h"
@@ -76,8 +75,10 @@ void OccupyModeController::UpdateCurPlayerOccupyingPoint() const {
 }
 
 void OccupyModeController::ShowOccupyingPanel(const OccupyPoint& point) const {
-    ShowSide(CurPlayerOcuppyBlueImg, point.blueTeamProgressValue, CurPlayerOcuppyBlueCountTmp, point.blueTeamCharacterCount);
-    ShowSide(CurPlayerOcuppyRedImg, point.redTeamProgressValue, CurPlayerOcuppyRedCountTmp, point.redTeamCharacterCount);
+    ShowSide(CurPlayerOcuppyBlueImg, point.blueTeamProgressValue, CurPlayerOcuppyBlueCountTmp,
+             point.blueTeamCharacterCount);
+    ShowSide(CurPlayerOcuppyRedImg, point.redTeamProgressValue, CurPlayerOcuppyRedCountTmp,
+             point.redTeamCharacterCount);
     if (!CurPlayerOcuppyTmp) return;
     CurPlayerOcuppyTmp->text = EnumName(point.CurOccupyPointID);
     CurPlayerOcuppyTmp->color = OwnerColor(point.CurPointBelongTeam);

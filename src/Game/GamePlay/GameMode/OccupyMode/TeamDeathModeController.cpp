@@ -57,8 +57,9 @@ void TeamDeathModeController::SetupAISpawnPosition(AIHumanSoldier_OccupyMode& ai
         return PlaceSoldier(ai, position, true);
     }
     PlaceSoldier(ai, expectedPos, false);
-    Log::Warning("团队死斗生成AI未找到有效 NavMesh 点，已禁用 NavMeshAgent。队伍: {}，期望位置: ({:.2f}, {:.2f}, {:.2f})",
-                 EnumName(team), expectedPos.x, expectedPos.y, expectedPos.z);
+    Log::Warning(
+        "团队死斗生成AI未找到有效 NavMesh 点，已禁用 NavMeshAgent。队伍: {}，期望位置: ({:.2f}, {:.2f}, {:.2f})",
+        EnumName(team), expectedPos.x, expectedPos.y, expectedPos.z);
 }
 
 }  // namespace Dunvark
