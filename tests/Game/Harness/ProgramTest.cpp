@@ -21,6 +21,19 @@ protected:
         return WEXITSTATUS(status);
     }
 
+    Value Battle(std::string_view arguments) const {
+        EXPECT_EQ(Run(fmt::format("battle {}", arguments), ""), 0) << folder.Read("err");
+        return Value::Parse(folder.Read("out"));
+    }
+
+    Value FightToTheEnd(std::string_view arguments) const {
+        const Value figures = Battle(fmt::format("{} --seconds 600 --fps 30", arguments));
+        EXPECT_TRUE(figures.Find("ended")->AsBool());
+        EXPECT_EQ(figures.Find("stuckUnits")->AsNumber(), 0) << folder.Read("err");
+        for (const char* team : {"blue", "red"}) EXPECT_GT(figures.Find("deaths")->Find(team)->AsNumber(), 0) << team;
+        return figures;
+    }
+
     TempDir folder;
 };
 
@@ -41,6 +54,8 @@ TEST_F(HarnessProgramTest, TheExitStatusTellsFailureFromBadUsage) {
         {"play --channel third -", "", 2, "--channel"},
         {"play --fps 0 -", "", 2, "--fps"},
         {"play --size big -", "", 2, "--size"},
+        {"battle --troops many", "", 2, "--troops"},
+        {"battle --mode occupy --map Depot", "", 1, "Depot is no map for OccupyMode"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Run(c.arguments, c.script), c.status) << c.arguments << '\n' << folder.Read("err");
@@ -61,6 +76,24 @@ TEST_F(HarnessProgramTest, OneSeedGivesOneStateWithOrWithoutDrawing) {
     EXPECT_THAT(folder.Read("Shots/a.png"), testing::StartsWith("\x89PNG"));
     EXPECT_EQ(stateWith("--seed 7 --render"), state);
     EXPECT_NE(stateWith("--seed 8"), state);
+}
+
+TEST_F(HarnessProgramTest, AShortOccupationIsFoughtToItsEnd) {
+    const Value figures = FightToTheEnd("--mode occupy --troops 150");
+    EXPECT_GT(figures.Find("captures")->AsNumber(), 0);
+}
+
+TEST_F(HarnessProgramTest, AShortDeathmatchIsFoughtToItsEnd) { FightToTheEnd("--mode tdm --map Depot --troops 15"); }
+
+TEST_F(HarnessProgramTest, LookingAtABattleDoesNotChangeIt) {
+    const auto hash = [&](std::string_view options) {
+        const std::string arguments = fmt::format("--mode tdm --map Depot --seconds 34 --fps 10 --size 160x90 --quality 1 {}", options);
+        return Battle(arguments).Find("hash")->AsString();
+    };
+    const std::string unseen = hash("");
+    EXPECT_EQ(hash("--render --shots pictures"), unseen);
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "pictures/0030.png"));
+    EXPECT_NE(hash("--seed 2"), unseen);
 }
 
 }  // namespace
