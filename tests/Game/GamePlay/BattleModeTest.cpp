@@ -92,7 +92,7 @@ TEST_F(BattleModeTest, TheGuideHoldsTheFirstMatchBackAndIsNotShownAgain) {
     Play("battle occupy Arena soldiers=2 troops=9\nwait 1\nexpect shown GuideNodeGo\nexpect state timeScale < 0.01");
     ReportDeath(Red);
     EXPECT_TRUE(AIMgr::Instance().AllAIDic.empty());
-    Play("tap GuideNodeGo/CloseBtn\nwait 0.1\nexpect state timeScale == 1\nexpect state troops.red == 9");
+    Play("tap CloseBtn\nwait 0.1\nexpect state timeScale == 1\nexpect state troops.red == 9");
     EXPECT_EQ(AIMgr::Instance().AllAIDic.size(), 3u);
     Play("battle occupy Arena\nexpect hidden GuideNodeGo\nexpect state troops.red == 1000");
 }
