@@ -24,6 +24,12 @@ protected:
         frameSeconds = driver.FrameSeconds();
     }
 
+    template <class Condition>
+    bool RunUntil(Condition&& isMet, float limitSeconds) {
+        for (float waited = 0; !isMet() && waited < limitSeconds; waited += frameSeconds) RunFrames(1);
+        return isMet();
+    }
+
     Driver driver;
     std::ostringstream printed;  ///< by `state`
 

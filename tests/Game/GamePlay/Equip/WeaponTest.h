@@ -42,12 +42,6 @@ protected:
         Instantiate(*Assets().Require<Template>("Range/Block"), center, NoRotation)->SetLocalScale({8, 8, 1});
     }
 
-    template <class Condition>
-    bool RunUntil(Condition&& isMet, float limitSeconds) {
-        for (float waited = 0; !isMet() && waited < limitSeconds; waited += frameSeconds) RunFrames(1);
-        return isMet();
-    }
-
     Ref<PlayerRootDataBind> player;
     Ref<WeaponSlot> slot;
     Ref<RangeTarget> target;
