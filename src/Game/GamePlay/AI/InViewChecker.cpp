@@ -5,8 +5,17 @@
 #include "Engine/Physics/Shape.h"
 #include "Engine/Scene/Node.h"
 #include "Game/GamePlay/Misc/CharacterBase.h"
+#include "Game/GamePlay/Misc/EditorLines.h"
 
 namespace Dunvark {
+
+namespace {
+
+constexpr int HorizontalWedges = 36;
+constexpr int VerticalWedges = 18;
+constexpr Color VerticalSectorColor{1, 0, 0, 0.2f};
+
+}  // namespace
 
 REGISTER_COMPONENT(InViewChecker);
 
@@ -17,6 +26,12 @@ void InViewChecker::DeclareFields(Fields& fields) {
     FIELD(TargetMask);
     FIELD(ObstacleMask);
     FIELD(EyeTrans);
+    FIELD(sectorColor);
+}
+
+void InViewChecker::DrawSectorGizmos() const {
+    EditorLines::Sector(GetNode(), Axis::Up, HorizontalAngle, ViewRadius, HorizontalWedges, sectorColor);
+    EditorLines::Sector(GetNode(), Axis::Right, VerticalAngle, ViewRadius, VerticalWedges, VerticalSectorColor);
 }
 
 InViewChecker::ViewCheckResult InViewChecker::CheckTargetInSectorView(Ref<Node> target, float maxRangeOverride) const {

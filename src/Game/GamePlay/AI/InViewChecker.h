@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Engine/Core/Color.h"
 #include "Engine/Core/LayerMask.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Scene/Component.h"
@@ -25,13 +26,18 @@ public:
     LayerMask TargetMask;
     LayerMask ObstacleMask;
     Ref<Node> EyeTrans;
+    Color sectorColor{0, 1, 0, 0.3f};  ///< with `--editor`
 
     void DeclareFields(Fields& fields) override;
+    void OnStart() override { DrawSectorGizmos(); }
 
     /// Looks at the middle of the character at or above `target`. A range above 0 replaces ViewRadius.
     ViewCheckResult CheckTargetInSectorView(Ref<Node> target, float maxRangeOverride = 0) const;
     /// The node of each visible character, once. The unit's own may be among them.
     std::vector<Ref<Node>> GetTargetsInSectorView() const;
+
+private:
+    void DrawSectorGizmos() const;
 };
 
 }  // namespace Dunvark
