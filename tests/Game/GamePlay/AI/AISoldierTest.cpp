@@ -76,6 +76,17 @@ TEST_F(AISoldierTest, KillsTheNearestEnemyFirstAndThenMovesOn) {
     EXPECT_EQ(DamageTaken(comrade), 0);
 }
 
+TEST_F(AISoldierTest, SeesAndHurtsThePlayer) {
+    driver.LoadScene("FiringRange");
+    RunSeconds(0.5f);
+    const Ref<CharacterBase> player = GameHelper::PlayerGoRef->Get<CharacterBase>();
+    Instantiate(*Assets().Require<Template>("AI/Arena"));
+    ai.InitPool();
+    const Soldier soldier = Post(GameHelper::PlayerRivalTeam(), {0, 0, 6}, 180);
+    EXPECT_TRUE(RunUntil([&] { return player->CurHp() < player->MaxHp(); }, 20));
+    EXPECT_EQ(soldier->CurTarget(), GameHelper::PlayerGoRef);
+}
+
 TEST_F(AISoldierTest, FightsBackBeyondHisRangeForAWhile) {
     const Soldier soldier = Post(Blue, {0, 0, -10});
     const Soldier sniper = Dummy(Red, {0, 0, -60});
