@@ -21,9 +21,8 @@ constexpr float MinSqrDirection = 0.001f;
 
 /// Where markers may be, in pixels.
 Area MarkerBounds(const WaypointSettings& settings) {
-    const float unit = Canvas::PixelsPerUnit();
-    const Vec2 margin(settings.ScreenEdgeMargin * unit);
-    return {margin, Canvas::ScreenArea().max - margin - Vec2(0, settings.TopBarHeight * unit)};
+    const Vec4 insets = (settings.HudInsets + settings.ScreenEdgeMargin) * Canvas::PixelsPerUnit();
+    return {{insets.x, insets.w}, Canvas::ScreenArea().max - Vec2(insets.z, insets.y)};
 }
 
 }  // namespace
@@ -117,6 +116,8 @@ void WaypointMarkerUI::PinToEdge(Vec2 screenPosition, bool isBehindCamera, const
     // The projection of what lies behind the camera is mirrored through the middle of the screen.
     Vec2 direction = Normalized(isBehindCamera ? center - screenPosition : screenPosition - center);
     if (!IsFinite(direction) || SqrLength(direction) < MinSqrDirection) direction = {0, isBehindCamera ? -1 : 1};
+    // At the top it would read as ahead, which a target that is higher than the eye is not.
+    if (isBehindCamera) direction.y = -std::abs(direction.y);
 
     ShowArrows(!isBehindCamera, isBehindCamera);
     MoveTo(CalculateEdgePosition(center, direction, MarkerBounds(settings)), settings);

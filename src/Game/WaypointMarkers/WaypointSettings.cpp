@@ -17,7 +17,7 @@ void WaypointSettings::DeclareFields(Fields& fields) {
     FIELD(IgnoreZAxisForDistance2D);
     FIELD(UseOffScreenIndicators);
     FIELD(ScreenEdgeMargin);
-    FIELD(TopBarHeight);
+    FIELD(HudInsets);
     FIELD(UseRot);
     FIELD(UseSmoothMove);
     FIELD(MoveSpeed);

@@ -5,6 +5,7 @@
 
 #include "Engine/Assets/AssetRef.h"
 #include "Engine/Core/EnumNames.h"
+#include "Engine/Core/Math.h"
 
 namespace Dunvark {
 
@@ -30,7 +31,7 @@ struct WaypointSettings {
 
     bool UseOffScreenIndicators = true;
     float ScreenEdgeMargin = 50;
-    float TopBarHeight = 0;  ///< kept clear on top of the margin
+    Vec4 HudInsets{0};  ///< left, top, right, bottom: kept clear on top of the margin
     bool UseRot = false;
     bool UseSmoothMove = false;
     float MoveSpeed = 85;  ///< 1/s

@@ -8,7 +8,7 @@ namespace Dunvark::EditorLines {
 namespace {
 
 constexpr float Width = 0.08f;  // m
-constexpr float Lift = 0.05f;   // m; keeps a line out of the ground
+constexpr float Lift = 0.2f;    // m; keeps a line out of the ground
 constexpr float FullTurn = 360;
 
 /// The ends of `segments` equal steps that turn `start` about `axis`.
