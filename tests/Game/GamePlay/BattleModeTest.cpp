@@ -145,10 +145,11 @@ TEST_P(EitherModeTest, TheLastDeathEndsTheMatchOnce) {
     ReportDeath(White);
     ReportDeath(Red);
     ReportDeath(Blue);
-    EXPECT_FALSE(match->Result());
+    EXPECT_TRUE(match->IsMatchRunning());
     ReportDeath(Red);
     ReportDeath(Blue);
     ReportDeath(Red);
+    RunFrames(1);
     EXPECT_EQ(counter->ends, 1);
     EXPECT_EQ(Troops(), std::pair(1, 0));
     EXPECT_EQ(match->Result()->ResultStr, BattleResultData::Defeat);
@@ -156,7 +157,7 @@ TEST_P(EitherModeTest, TheLastDeathEndsTheMatchOnce) {
 }
 
 TEST_P(EitherModeTest, ThePlayerReturnsOnceAfterTheCountdownAndNotAfterTheEnd) {
-    Start(GetParam(), "troops=3");
+    Start(GetParam(), "troops=30");
     Play("hurt 1000\nwait 3.8\nexpect hidden StartDeployBtn\nuntil shown StartDeployBtn 0.5\ntap StartDeployBtn");
     const Ref<Node> player = GameHelper::PlayerGoRef;
     match->OnPlayerRelive();
@@ -167,6 +168,7 @@ TEST_P(EitherModeTest, ThePlayerReturnsOnceAfterTheCountdownAndNotAfterTheEnd) {
     Play("hurt 1000\nuntil shown StartDeployBtn 5");
     match->OnMatchOver();
     match->OnPlayerRelive();
+    RunFrames(1);
     EXPECT_FALSE(GameHelper::PlayerGoRef);
     EXPECT_EQ(match->Result()->DeadCount, 2);
 }

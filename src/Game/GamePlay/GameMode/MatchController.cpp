@@ -8,6 +8,7 @@
 #include "Engine/Scene/Template.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Scheduling/Routine.h"
+#include "Engine/Scheduling/Timer.h"
 #include "Engine/Widgets/Image.h"
 #include "Engine/Widgets/OpacityGroup.h"
 #include "Engine/Widgets/Text.h"
@@ -95,8 +96,8 @@ void MatchController::OnMatchOver() {
     for (const auto& [uid, unit] : AIMgr::Instance().AllAIDic) {
         if (unit) unit->OnPause();
     }
-    result_ = MakeResult();
-    FinishMatch(*result_);
+    // The HUD has yet to hear of it, if the player's own death ended the match.
+    After(*this, 0, [this] { FinishMatch(result_.emplace(MakeResult())); }, TimeBase::Real);
 }
 
 BattleResultData MatchController::MakeResult() const {
