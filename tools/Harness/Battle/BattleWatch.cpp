@@ -63,8 +63,9 @@ void BattleWatch::Follow(AIUnit& unit) {
     }
     const bool hasLeft = position.y < MapBottom || !unit.NavAgent()->IsOnMesh();
     if ((hasLeft || track.secondsHeldUp >= StuckSeconds) && stuckUnits_.insert(unit.UID).second) {
-        Log::Warning("Unit {} {} at ({:.1f}, {:.1f}, {:.1f}), {:.1f} m from its path's end, at {:.1f} m/s", unit.UID, hasLeft ? "left the map" : "is stuck",
- position.x, position.y, position.z, unit.NavAgent()->RemainingDistance(), Length(unit.NavAgent()->Velocity()));
+        Log::Warning("Unit {} {} at ({:.1f}, {:.1f}, {:.1f}), {:.1f} m from its path's end, at {:.1f} m/s", unit.UID,
+                     hasLeft ? "left the map" : "is stuck", position.x, position.y, position.z,
+                     unit.NavAgent()->RemainingDistance(), Length(unit.NavAgent()->Velocity()));
     }
 }
 

@@ -97,7 +97,8 @@ void MatchController::OnMatchOver() {
         if (unit) unit->OnPause();
     }
     // The HUD has yet to hear of it, if the player's own death ended the match.
-    After(*this, 0, [this] { FinishMatch(result_.emplace(MakeResult())); }, TimeBase::Real);
+    After(
+        *this, 0, [this] { FinishMatch(result_.emplace(MakeResult())); }, TimeBase::Real);
 }
 
 BattleResultData MatchController::MakeResult() const {

@@ -19,11 +19,6 @@ Ref<OccupyPoint> AnyOf(const std::vector<Ref<OccupyPoint>>& points) {
     return points[static_cast<size_t>(Rng().Range(0, static_cast<int>(points.size())))];
 }
 
-Color OwnerColor(CharacterTeam owner) {
-    if (owner == CharacterTeam::White) return {1, 1, 1, 1};
-    return owner == CharacterTeam::Blue ? GameHelper::BlueColor : GameHelper::RedColor;
-}
-
 void ShowSide(Ref<Image> bar, float progress, Ref<Text> number, int count) {
     if (bar) bar->SetFillAmount(progress);
     if (number) number->text = std::to_string(count);
@@ -81,7 +76,7 @@ void OccupyModeController::ShowOccupyingPanel(const OccupyPoint& point) const {
              point.redTeamCharacterCount);
     if (!CurPlayerOcuppyTmp) return;
     CurPlayerOcuppyTmp->text = EnumName(point.CurOccupyPointID);
-    CurPlayerOcuppyTmp->color = OwnerColor(point.CurPointBelongTeam);
+    CurPlayerOcuppyTmp->color = PointBadge::ColorOf(point.CurPointBelongTeam);
 }
 
 void OccupyModeController::OnOccupyModePointInitFinish(Ref<WaypointMarkerUI> marker, Ref<Rect> screenRoot,

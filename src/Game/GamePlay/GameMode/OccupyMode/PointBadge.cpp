@@ -14,12 +14,12 @@ Ref<T> WidgetAt(Ref<Node> root, std::string_view path) {
     return node ? node->Get<T>() : nullptr;
 }
 
-Color ColorOf(CharacterTeam owner) {
+}  // namespace
+
+Color PointBadge::ColorOf(CharacterTeam owner) {
     if (owner == CharacterTeam::Blue) return GameHelper::BlueColor;
     return owner == CharacterTeam::Red ? GameHelper::RedColor : Color{};
 }
-
-}  // namespace
 
 PointBadge::PointBadge(Ref<Node> root)
     : root_(root),

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "Engine/Core/Color.h"
 #include "Engine/Core/Ref.h"
 #include "Game/GamePlay/Misc/CharacterTeam.h"
 
@@ -17,6 +18,9 @@ class PointBadge {
 public:
     PointBadge() = default;
     explicit PointBadge(Ref<Node> root);
+
+    /// Of a point's name.
+    static Color ColorOf(CharacterTeam owner);
 
     Ref<Node> Root() const { return root_; }
     void Show(std::string_view name, CharacterTeam owner, float blueProgress, float redProgress) const;
