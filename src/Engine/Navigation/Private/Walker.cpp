@@ -94,7 +94,9 @@ void Walker::ChooseWish(Vec3 facing) {
     WatchProgress(remaining);
     if (!IsUnderWay()) return;
 
-    const float ahead = remaining - settings_.stoppingDistance * StoppingDepth;
+    float ahead = remaining - settings_.stoppingDistance * StoppingDepth;
+    // One that gets nowhere may be swinging to and fro across a corner in open ground, so it brakes onto the corner.
+    if (squeezing_) ahead = std::min(ahead, Length(Flat(route_.NextCorner() - to_)));
     const float braking = std::sqrt(2 * BrakingShare * settings_.acceleration * ahead);
     const float speed = std::min({settings_.speed, braking, ahead / TickSeconds});
     if (speed > 0) wish_ = Normalized(Flat(route_.NextCorner() - to_)) * speed;
