@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Game/GamePlay/GameMode/GameMode.h"
+#include "Game/UI/Other/UIBase.h"
+#include "Game/UI/UIView/MenuUIView.h"
+
+namespace Dunvark {
+
+struct MapCfg;
+
+/// The main menu, with the battle setup, the shop, the booster cards and the starter gift.
+class MenuUI final : public UIBase {
+public:
+    void OnOpen(const std::any& data) override;
+    void OnDestroy() override;
+
+    void SetMainMenuUIState(bool isShow);
+    void OnClickBag();
+    void OnClickCurrencyMarket();
+    void CheckStoreUpdate();
+    void InitSDK();
+    void ShowLevelUpPanel(int previousLevel, int newLevel, bool isStarType);
+    void OnLevelUpAfterBattleResult(int previousLevel, int newLevel);
+    void OnStarUpAfterBattleResult(int previousStarCount, int newStarCount);
+
+    // The battle setup, which writes GameHelper::CurGameBattleConfigData.
+    void InitBattleConfigPanel();
+    void OnShowStartGameMainPanel();
+    void SpawnAllMaps();
+    void OnSelectMap(int mapId);
+    void OnSelectGameMode(GameMode mode);
+    void RefreshGameConfigUI();
+    void OnOpenWeaponSelectPanel();
+    void OnCloseWeaponSelectPanel();
+    void OnToBattle();
+    static bool MapSupportsOnlyTeamDeathMatch(const MapCfg& map);
+
+private:
+    void AddButtonListeners();
+    void ShowPendingProgress();
+    void CloseStartGameMainPanel();
+    void ShowWeaponSelectGroup(bool isShow);
+    Ref<Toggle> AddMapCell(const MapCfg& map);
+
+    MenuUIView view_;
+    bool hasInitSecondStoreSdk = false;
+};
+
+}  // namespace Dunvark
