@@ -26,7 +26,7 @@ void PlayerLevelNode::OnCreate() {
 void PlayerLevelNode::RefreshPlayerExpBar() {
     int level = 0, curLevelExp = 0, needExp = 0;
     SaveHelper::GetPlayerLevelProgress(level, curLevelExp, needExp);
-    if (ExpBarImg) ExpBarImg->fillAmount = SaveHelper::GetPlayerLevelProgress01();
+    if (ExpBarImg) ExpBarImg->SetFillAmount(SaveHelper::GetPlayerLevelProgress01());
     UIBase::SetText(LevelText, fmt::format("Lv.{0}", level));
     if (level < SaveHelper::GetPlayerMaxLevel()) {
         UIBase::SetText(ExpText, fmt::format("{0}/{1}", curLevelExp, needExp));
