@@ -15,6 +15,7 @@ Ref<MenuScene> MenuScene::instance;
 void MenuScene::DeclareFields(Fields& fields) {
     FIELD(ShopModelParent);
     FIELD(EvrModelItemParent);
+    FIELD(Armoury);
 }
 
 void MenuScene::OnStart() {
@@ -22,6 +23,9 @@ void MenuScene::OnStart() {
     if (!CurrentWorld().Get<SoundListener>()) GetNode().Add<SoundListener>();
 }
 
-void MenuScene::SetEvrModelItemActive(bool active) { ToolKit::SetActive(EvrModelItemParent, active); }
+void MenuScene::SetEvrModelItemActive(bool active) {
+    ToolKit::SetActive(EvrModelItemParent, active);
+    if (Armoury) ToolKit::SetActive(Armoury, !active);
+}
 
 }  // namespace Dunvark

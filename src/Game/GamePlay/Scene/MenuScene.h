@@ -9,6 +9,7 @@ class MenuScene final : public Component {
 public:
     Ref<Node> ShopModelParent;     ///< where the shop and the bag show a weapon
     Ref<Node> EvrModelItemParent;  ///< the scenery, which they hide meanwhile
+    Ref<Node> Armoury;             ///< takes the place of the scenery; optional
 
     /// Empty outside the menu scene.
     static Ref<MenuScene> Instance() { return instance; }
