@@ -1,5 +1,7 @@
 #include "Engine/Host/Device.h"
 
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <fstream>
 
 #include <GLES3/gl3.h>
@@ -60,6 +62,17 @@ DeviceFacts ReadDeviceFacts() {
             .graphicsInterface = "OpenGL ES 3",
             .graphicsMemoryMb = GraphicsMemoryMb(),
             .uniqueId = UniqueId(system.nodename)};
+}
+
+bool IsNetworkReachable() {
+    ifaddrs* links = nullptr;
+    if (getifaddrs(&links) != 0) return false;
+    bool reachable = false;
+    for (const ifaddrs* link = links; link; link = link->ifa_next) {
+        reachable |= (link->ifa_flags & IFF_RUNNING) && !(link->ifa_flags & IFF_LOOPBACK);
+    }
+    freeifaddrs(links);
+    return reachable;
 }
 
 }  // namespace Dunvark

@@ -22,4 +22,7 @@ struct DeviceFacts {
 /// The graphics facts are known only once Screen() has a context.
 DeviceFacts ReadDeviceFacts();
 
+/// Whether any network link but the loopback is up.
+bool IsNetworkReachable();
+
 }  // namespace Dunvark

@@ -14,13 +14,6 @@
 namespace Dunvark {
 namespace {
 
-struct TeamSize {
-    int soldiers;
-    int troops;
-};
-
-constexpr TeamSize OccupationSize{16, 1000};
-constexpr TeamSize DeathmatchSize{8, 150};
 constexpr int MaxCount = 100000;
 
 int Count(std::string_view text, int max = MaxCount) {
@@ -79,12 +72,12 @@ void BattleSetup::Set(std::string_view option, std::string_view value) {
 
 GameBattleConfigData BattleSetup::Config() const {
     const bool isOccupation = mode_ == GameMode::OccupyMode;
-    const TeamSize usual = isOccupation ? OccupationSize : DeathmatchSize;
+    const TeamRanges ranges = TeamRangesOf(mode_);
     return {.GameMode = mode_,
             .Difficulty = difficulty_,
             .PlayerChooseTeam = team_,
-            .SoldierMaxTroops = troops_.value_or(usual.troops),
-            .SoldierCountPerTeam = soldiers_.value_or(usual.soldiers),
+            .SoldierMaxTroops = troops_.value_or(ranges.troops.usual),
+            .SoldierCountPerTeam = soldiers_.value_or(ranges.soldiers.usual),
             .TankMaxCount = tanks_,
             .HeliMaxCount = helis_,
             .HasVehicle = isOccupation && tanks_ + helis_ > 0};

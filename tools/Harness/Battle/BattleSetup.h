@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "Game/GamePlay/Misc/BattleRanges.h"
 #include "Game/GamePlay/Misc/GameBattleConfigData.h"
 
 namespace Dunvark {
@@ -27,8 +28,6 @@ public:
     void Load(Driver& driver) const;
 
 private:
-    static constexpr int DefaultVehicleCount = 2;
-
     GameBattleConfigData Config() const;
 
     GameMode mode_ = GameMode::OccupyMode;
@@ -37,8 +36,8 @@ private:
     int difficulty_ = NormalDifficulty;
     std::optional<int> soldiers_;
     std::optional<int> troops_;
-    int tanks_ = DefaultVehicleCount;
-    int helis_ = DefaultVehicleCount;
+    int tanks_ = TankRange.usual;
+    int helis_ = HeliRange.usual;
 };
 
 }  // namespace Dunvark

@@ -3,6 +3,7 @@
 #include "Engine/Core/Fields.h"
 #include "Engine/Scene/ComponentType.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
+#include "Game/GamePlay/Misc/Manager/UIMgr.h"
 
 namespace Dunvark {
 
@@ -16,6 +17,7 @@ void Launcher::DeclareFields(Fields& fields) {
 void Launcher::OnStart() {
     GameHelper::ReleaseArea = ReleaseArea;
     GameHelper::DefaultLanguage = DefaultLanguage;
+    UIMgr::Instance().OpenUI("LauncherUI");
 }
 
 }  // namespace Dunvark

@@ -39,6 +39,7 @@ private:
     void AddButtonListeners();
     void ShowPendingProgress();
     void CloseStartGameMainPanel();
+    void SetHasVehicle(bool hasVehicle);
     void ShowWeaponSelectGroup(bool isShow);
     Ref<Toggle> AddMapCell(const MapCfg& map);
 
