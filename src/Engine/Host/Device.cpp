@@ -1,13 +1,13 @@
 #include "Engine/Host/Device.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
 #include <fstream>
 
 #include <GLES3/gl3.h>
 #include <SDL_cpuinfo.h>
 #include <SDL_video.h>
 #include <fmt/format.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <sys/utsname.h>
 
 #include "Engine/Host/Display.h"

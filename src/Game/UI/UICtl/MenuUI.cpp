@@ -59,7 +59,8 @@ void MenuUI::AddButtonListeners() {
 }
 
 void MenuUI::SetMainMenuUIState(bool isShow) {
-    for (const Ref<Rect> group : {view_.rectHeadInfo, view_.rectBottomRight, view_.rectBottomLeft, view_.rectTopRightTop}) {
+    for (const Ref<Rect> group :
+         {view_.rectHeadInfo, view_.rectBottomRight, view_.rectBottomLeft, view_.rectTopRightTop}) {
         ToolKit::SetActive(group, isShow);
     }
 }

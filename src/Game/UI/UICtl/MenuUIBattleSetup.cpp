@@ -45,11 +45,11 @@ void Offer(Slider& slider, CountRange range) {
 /// In the table's order; for a deathmatch by id, with the maps made for it first.
 std::vector<MapCfg> MapsFor(GameMode mode) {
     std::vector<MapCfg> maps = ConfigMgr::Instance().MapCfgDic;
-    std::erase_if(maps, [mode](const MapCfg& map) { return std::ranges::count(map.SupportModes, static_cast<int>(mode)) == 0; });
+    std::erase_if(
+        maps, [mode](const MapCfg& map) { return std::ranges::count(map.SupportModes, static_cast<int>(mode)) == 0; });
     if (mode == GameMode::TeamDeathMatchMode) {
-        std::ranges::sort(maps, {}, [](const MapCfg& map) {
-            return std::pair(!MenuUI::MapSupportsOnlyTeamDeathMatch(map), map.ID);
-        });
+        std::ranges::sort(
+            maps, {}, [](const MapCfg& map) { return std::pair(!MenuUI::MapSupportsOnlyTeamDeathMatch(map), map.ID); });
     }
     return maps;
 }
