@@ -1,12 +1,15 @@
 #pragma once
 
 #include "Game/GamePlay/GameMode/GameMode.h"
+#include "Game/MyFramework/Core/EventListeners.h"
 #include "Game/UI/Other/UIBase.h"
 #include "Game/UI/UIView/MenuUIView.h"
 
 namespace Dunvark {
 
+class WeaponBrowser;
 struct MapCfg;
+struct ShopCfg;
 
 /// The main menu, with the battle setup, the shop, the booster cards and the starter gift.
 class MenuUI final : public UIBase {
@@ -35,6 +38,20 @@ public:
     void OnToBattle();
     static bool MapSupportsOnlyTeamDeathMatch(const MapCfg& map);
 
+    // The shop.
+    void InitShopPanelBtnEvent();
+    void OnClickShop();
+    void CloseShopPanel();
+    void RefreshWeaponUI();
+    void RefreshWeaponInfo(const ShopCfg& weapon);
+    void OnClickBuyWeapon();
+
+    // The booster cards and the starter gift.
+    void AddExtraAddCardTgEvent();
+    void AddExtraAddCardRefreshEvent();
+    void RefreshExtraAddCardUI();
+    void RefreshStaterBoxUI();
+
 private:
     void AddButtonListeners();
     void ShowPendingProgress();
@@ -44,6 +61,8 @@ private:
     Ref<Toggle> AddMapCell(const MapCfg& map);
 
     MenuUIView view_;
+    EventListeners listeners_;
+    Ref<WeaponBrowser> shopBrowser_;
     bool hasInitSecondStoreSdk = false;
 };
 
