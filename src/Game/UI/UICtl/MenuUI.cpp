@@ -28,6 +28,11 @@ void MenuUI::OnOpen(const std::any&) {
     ToolKit::Deactivate(view_.rectWeaponAndVehicleSelectRoot);
     SetMainMenuUIState(true);
     InitBattleConfigPanel();
+    InitShopPanelBtnEvent();
+    AddExtraAddCardTgEvent();
+    AddExtraAddCardRefreshEvent();
+    RefreshExtraAddCardUI();
+    RefreshStaterBoxUI();
     AddButtonListeners();
 
     CheckStoreUpdate();
@@ -35,7 +40,10 @@ void MenuUI::OnOpen(const std::any&) {
     ShowPendingProgress();
 }
 
-void MenuUI::OnDestroy() { SoundMgr::Instance().StopBgm(false); }
+void MenuUI::OnDestroy() {
+    listeners_.RemoveAll();
+    SoundMgr::Instance().StopBgm(false);
+}
 
 void MenuUI::AddButtonListeners() {
     // Two fingers may lift in one frame, and the first may have taken the second's button off the screen.
@@ -50,6 +58,8 @@ void MenuUI::AddButtonListeners() {
     listen(view_.btnWeaponSelect, [this] { OnOpenWeaponSelectPanel(); });
     listen(view_.btnCloseWeaponSelectRoot, [this] { OnCloseWeaponSelectPanel(); });
     listen(view_.btnToBattle, [this] { OnToBattle(); });
+    listen(view_.btnShop, [this] { OnClickShop(); });
+    listen(view_.btnCloseShopPanel, [this] { CloseShopPanel(); });
     listen(view_.btnBag, [this] { OnClickBag(); });
     listen(view_.btnCurrencyMarket, [this] { OnClickCurrencyMarket(); });
     listen(view_.btnLevelRewards, [] {
