@@ -1,5 +1,8 @@
 #include "Game/StartGame.h"
 
+#include "Engine/Assets/AssetStore.h"
+#include "Engine/Host/Application.h"
+#include "Engine/Scene/Instantiate.h"
 #include "Engine/Scene/SceneLoader.h"
 #include "Engine/Scene/World.h"
 #include "Game/GamePlay/Misc/Const.h"
@@ -20,6 +23,7 @@ void StartGame(SdkChannel channel) {
     Node& logNode = CurrentWorld().Create("LogSaver");
     logNode.SurviveSceneChanges();
     logNode.Add<LogSaver>();
+    if (App().IsEditor()) Instantiate(*Assets().Require<Template>("UI/FpsCounter"))->SurviveSceneChanges();
 
     SdkInit::CurSdkChannel = channel;
     Scenes().Load(Const::Scenes::SdkInit);

@@ -12,8 +12,6 @@ namespace Dunvark {
 
 namespace {
 
-constexpr float CurrencySoundVolume = 0.7f;
-
 template <class T>
 bool SetField(T PlayerSaveData::*field, T value, bool triggerSaveEvent) {
     PlayerSaveData data = SaveHelper::GetPlayerSaveData();
@@ -30,7 +28,7 @@ bool ChangeAmount(int PlayerSaveData::*amount, int count) {
 bool ChangeCurrency(int PlayerSaveData::*currency, int count, bool playSfx, const char* sfxName) {
     if (!ChangeAmount(currency, count)) return false;
     Dispatcher::TriggerEvent(EventCode::OnCurrencyChange);
-    if (playSfx) SoundMgr::Instance().PlaySfx(sfxName, CurrencySoundVolume, 1);
+    if (playSfx) SoundMgr::Instance().PlaySfx(sfxName, SaveHelper::CurrencySoundVolume, 1);
     return true;
 }
 

@@ -12,7 +12,7 @@ namespace Dunvark {
 
 struct ShopCfg;
 
-/// The rules of progress and settings. Nothing is kept in memory: a query reads the save file and a change writes it.
+/// The rules of progress and settings. A query reads the save file and a change writes it.
 /// A change returns false when it was refused or could not be saved; progress then raises no event and plays no sound.
 class SaveHelper {
 public:
@@ -20,6 +20,7 @@ public:
     static constexpr int LevelUpNeedExpGrowth = 120;
     static constexpr int MaxPlayerLevel = 100;
     static constexpr int MaxLevelStarNeedExp = 8550;
+    static constexpr float CurrencySoundVolume = 0.7f;
 
     /// Saves a default record when there is none to read.
     static PlayerSaveData GetPlayerSaveData();
@@ -100,6 +101,10 @@ public:
     /// True when it had to bring a value into range.
     static bool NormalizeSettingData(SettingSaveData& data);
     static bool SaveSettingData(SettingSaveData data, bool triggerSaveEvent);
+    /// Between these, saved settings take effect and are read back, but reach the file only when the last hold ends:
+    /// a write waits for the disk, which is too slow for every frame of a drag.
+    static void HoldSettingWrites();
+    static void ReleaseSettingWrites();
     static bool ResetAllSensitivitySetting(bool triggerSaveEvent);
     static bool MathfApproximately(float a, float b);
 };

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Game/GamePlay/Misc/Manager/SoundMgr.h"
 #include "Game/MyFramework/Core/Dispatcher.h"
@@ -38,6 +39,9 @@ constexpr float SettingSaveData::*Sensitivities[] = {
     &SettingSaveData::HeliAirAimSensitivity,
 };
 
+int writeHolds = 0;
+std::optional<SettingSaveData> unwritten;  ///< only during a hold
+
 /// True when it changed the value.
 template <class T>
 bool Limit(T& value, Limits<T> limits) {
@@ -50,6 +54,7 @@ bool Limit(T& value, Limits<T> limits) {
 }  // namespace
 
 SettingSaveData SaveHelper::GetSettingSaveData() {
+    if (unwritten) return *unwritten;
     const auto stored = SaveTool::Load<SettingSaveData>(SaveKeys::Setting);
     SettingSaveData data = stored.value_or(SettingSaveData());
     if (NormalizeSettingData(data) || !stored) SaveSettingData(data, false);
@@ -68,11 +73,19 @@ bool SaveHelper::NormalizeSettingData(SettingSaveData& data) {
 
 bool SaveHelper::SaveSettingData(SettingSaveData data, bool triggerSaveEvent) {
     NormalizeSettingData(data);
-    const bool saved = SaveTool::Save(SaveKeys::Setting, data);
+    if (writeHolds > 0) unwritten = data;
+    const bool saved = unwritten || SaveTool::Save(SaveKeys::Setting, data);
     SoundMgr::Instance().RefreshVolumeFromSettingData(&data);
     OnSettingDataSaved.Emit(data);
     if (saved && triggerSaveEvent) Dispatcher::TriggerEvent(EventCode::OnDataSaved);
     return saved;
+}
+
+void SaveHelper::HoldSettingWrites() { ++writeHolds; }
+
+void SaveHelper::ReleaseSettingWrites() {
+    if (--writeHolds > 0 || !unwritten) return;
+    SaveTool::Save(SaveKeys::Setting, *std::exchange(unwritten, std::nullopt));
 }
 
 bool SaveHelper::ResetAllSensitivitySetting(bool triggerSaveEvent) {
