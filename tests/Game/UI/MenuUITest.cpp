@@ -26,7 +26,8 @@ protected:
 TEST_F(MenuUITest, TheLauncherArmsANewPlayerAndCountsToTheMenu) {
     Play("scene Launcher\nwait 1.4\nexpect state scene == Launcher\nexpect text tmpProgress 99%\nuntil scene Menu 0.2");
     const PlayerSaveData player = SaveHelper::GetPlayerSaveData();
-    EXPECT_THAT(player.UnlockedWeaponList, ElementsAre("M4", "MK14", "M590", "SAF", "Glock", "EGLM", "AmmoBox", "HpBox"));
+    EXPECT_THAT(player.UnlockedWeaponList,
+                ElementsAre("M4", "MK14", "M590", "SAF", "Glock", "EGLM", "AmmoBox", "HpBox"));
     EXPECT_EQ(player.EquipedWeaponDic.at(WeaponIndexType::SpecialWeapon), "AmmoBox");
     EXPECT_EQ(SaveHelper::GetSettingSaveData().LanguageType, "SimpleChinese");
 }
@@ -61,7 +62,8 @@ TEST_F(MenuUITest, TheSetupFollowsItsWidgets) {
     EXPECT_THAT(setup, FieldsAre(GameMode::OccupyMode, 0, HardDifficulty, CharacterTeam::Red, 500, 50, 4, 0, false));
 
     Play("tap tgTDM\nexpect hidden tgCfg_HasVehicle\nexpect text tmpTotalSoldierCount 150");
-    EXPECT_THAT(setup, FieldsAre(GameMode::TeamDeathMatchMode, 1, HardDifficulty, CharacterTeam::Red, 150, 8, 4, 0, false));
+    EXPECT_THAT(setup,
+                FieldsAre(GameMode::TeamDeathMatchMode, 1, HardDifficulty, CharacterTeam::Red, 150, 8, 4, 0, false));
     Play("tap MapCityCBD");
     EXPECT_EQ(setup.MapId, 0);
 

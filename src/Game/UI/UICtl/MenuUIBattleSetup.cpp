@@ -153,6 +153,7 @@ void MenuUI::OnOpenWeaponSelectPanel() {
     DeployPlayerEquip& picker = *view_.rectWeaponAndVehicleSelectRoot->GetNode().GetInChildren<DeployPlayerEquip>();
     picker.SpawnWeaponCellsByType();
     picker.RefreshEquipedWeaponUI();
+    picker.RefreshCurSelectWeaponCellMark();
 }
 
 void MenuUI::OnCloseWeaponSelectPanel() { ShowWeaponSelectGroup(false); }
