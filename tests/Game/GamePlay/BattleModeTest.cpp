@@ -1,5 +1,6 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Widgets/Text.h"
 #include "Game/GamePlay/AI/AIMgr.h"
 #include "Game/GamePlay/GameMode/OccupyMode/OccupyModeController.h"
 #include "Game/GamePlay/GameMode/OccupyMode/OccupyPoint.h"
@@ -41,7 +42,7 @@ protected:
     void SetOwners(std::array<CharacterTeam, 3> owners) {
         for (size_t i = 0; i < owners.size(); ++i) Occupation().OccupyPoints()[i]->CurPointBelongTeam = owners[i];
     }
-    OccupyModeController& Occupation() { return *world.Get<OccupyModeController>(); }
+    OccupyModeController& Occupation() { return *world.Get<OccupyModeController>(Hidden::Include); }
     std::pair<int, int> Troops() const { return {match->CurBlueTeamTroops(), match->CurRedTeamTroops()}; }
     static void ReportDeath(CharacterTeam team) { Dispatcher::TriggerEvent(EventCode::OnSoldierDead, team, 7); }
     static Vec3 PlayerPosition() { return GameHelper::PlayerGoRef->Position(); }
@@ -70,7 +71,8 @@ TEST_F(BattleModeTest, TheTeamWithFewerPointsBleeds) {
         RunSeconds(1);
         EXPECT_EQ(Troops(), second.troopsAfter);
     }
-    Play("expect text CurBlueTroopsTmp 6\nexpect text CurRedTroopsTmp 0");
+    EXPECT_EQ(match->CurBlueTroopsTmp->text, "6");
+    EXPECT_EQ(match->CurRedTroopsTmp->text, "0");
     EXPECT_EQ(match->Result()->ResultStr, BattleResultData::Victory);
 }
 

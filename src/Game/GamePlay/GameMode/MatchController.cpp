@@ -17,6 +17,7 @@
 #include "Game/GamePlay/Misc/CharacterBase.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
 #include "Game/GamePlay/Misc/Manager/UIMgr.h"
+#include "Game/UI/UICtl/BattleResultUI.h"
 #include "Game/UI/UICtl/InputControllerUI.h"
 
 namespace Dunvark {
@@ -45,6 +46,7 @@ void MatchController::DeclareFields(Fields& fields) {
     FIELD(DeployPlayerBgCg);
     FIELD(WeaponVehicleSelecter);
     FIELD(EvrCam);
+    FIELD(EndView);
     FIELD(DeadBodyTemplate);
 }
 
@@ -98,7 +100,12 @@ void MatchController::OnMatchOver() {
     }
     // The HUD has yet to hear of it, if the player's own death ended the match.
     After(
-        *this, 0, [this] { FinishMatch(result_.emplace(MakeResult())); }, TimeBase::Real);
+        *this, 0, [this] { ShowResult(); }, TimeBase::Real);
+}
+
+void MatchController::ShowResult() {
+    FinishMatch(result_.emplace(MakeResult()));
+    UIMgr::Instance().OpenUI<BattleResultUI>(*result_);
 }
 
 BattleResultData MatchController::MakeResult() const {

@@ -37,6 +37,7 @@ public:
     Ref<OpacityGroup> DeployPlayerBgCg;
     Ref<DeployPlayerEquip> WeaponVehicleSelecter;
     Ref<Camera> EvrCam;  ///< the overview behind the deploy screen
+    Ref<Node> EndView;   ///< where the result screen puts its camera
     AssetRef<Template> DeadBodyTemplate;
 
     /// The scene's controller of the chosen mode, hidden or not. Searches the world.
@@ -89,6 +90,7 @@ private:
     // Troops.
     void OnSoldierDead(CharacterTeam team, int uid);
     void RefreshTroopsUI() const;
+    void ShowResult();
     BattleResultData MakeResult() const;
 
     // The player's death and return.

@@ -4,6 +4,7 @@
 #include "Engine/Core/Fields.h"
 #include "Engine/Scene/Node.h"
 #include "Game/GamePlay/Equip/Weapon/WeaponBase.h"
+#include "Game/GamePlay/GameMode/BattleFreeze.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
 #include "Game/GamePlay/Misc/Manager/InputMgr.h"
 #include "Game/GamePlay/Player/PlayerRootDataBind.h"
@@ -88,7 +89,7 @@ float MyMouseLook::SightSensitivity(const WeaponBase& weapon) const {
 Vec2 MyMouseLook::Smoothed(Vec2 turn) {
     if (!useSmoothLook) return turn;
     // While the game is paused the filter would hold its last turn, and spin the view.
-    if (Time().Delta() == 0) return smoothedLookAngles = lookVelocity = Vec2{0};
+    if (IsBattleFrozen()) return smoothedLookAngles = lookVelocity = Vec2{0};
     const float smoothTime = std::clamp(lookSmoothTime, MinSmoothTime, MaxSmoothTime);
     for (const int axis : {0, 1}) {
         smoothedLookAngles[axis] =

@@ -3,6 +3,7 @@
 #include "Engine/Scene/Node.h"
 #include "Game/GamePlay/Equip/Weapon/WeaponBase.h"
 #include "Game/GamePlay/Equip/Weapon/WeaponSlot.h"
+#include "Game/GamePlay/GameMode/BattleFreeze.h"
 #include "Game/GamePlay/Misc/Manager/InputMgr.h"
 #include "Game/GamePlay/Player/GrapplingHook.h"
 #include "Game/GamePlay/Player/MyCharacterController.h"
@@ -26,7 +27,7 @@ void PlayerInputController::OnCreate() {
 
 void PlayerInputController::OnFrame() {
     const Ref<WeaponBase> weapon = rootDataBind->WeaponInHand();
-    if (!weapon) return;
+    if (!weapon || IsBattleFrozen()) return;
     PollWeapon(*weapon);
     PollLoadout();
     PollMeleeAndHook(*weapon);

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/ComponentType.h"
 #include "Engine/Scene/Node.h"
+#include "Engine/Scene/World.h"
 #include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/Image.h"
 #include "Engine/Widgets/OpacityGroup.h"
@@ -12,7 +13,9 @@
 #include "Game/GamePlay/Misc/Joystick/JoystickRight.h"
 #include "Game/MyFramework/Core/Dispatcher.h"
 #include "Game/MyFramework/Core/EventCode.h"
+#include "Game/MyFramework/Core/ToolKit.h"
 #include "Game/UI/Other/DelayedBar.h"
+#include "Game/UI/Other/PausePanel.h"
 
 namespace Dunvark {
 
@@ -37,6 +40,9 @@ void InputControllerUI::OnOpen(const std::any&) {
     view.imgSpecialWeaponCD->SetFillAmount(0);
     RefreshRecordTexts();
     WireSoldierControls();
+    ToolKit::AddListener(view.btnPause, *this, [] {
+        if (const Ref<PausePanel> panel = CurrentWorld().Get<PausePanel>()) panel->ShowPausePanel();
+    });
     OnPlayerDeployCountdownActive(GameHelper::IsPlayerDeployCountdownActive);
     RefreshWeaponIcons();
     RefreshLayout();

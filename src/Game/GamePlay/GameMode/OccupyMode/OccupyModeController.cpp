@@ -5,6 +5,7 @@
 #include "Engine/Widgets/Image.h"
 #include "Engine/Widgets/OpacityGroup.h"
 #include "Engine/Widgets/Text.h"
+#include "Game/GamePlay/GameMode/BattleFreeze.h"
 #include "Game/GamePlay/GameMode/GuideNode.h"
 #include "Game/MyFramework/Core/ToolKit.h"
 #include "Game/Save/SaveHelper.h"
@@ -13,7 +14,6 @@ namespace Dunvark {
 namespace {
 
 constexpr float BleedInterval = 1;  // s
-constexpr float GuideTimeScale = 0.001f;
 
 }  // namespace
 
@@ -70,7 +70,7 @@ void OccupyModeController::ShowGuide() {
         Time().SetScale(1);
         self->StartMatch();
     };
-    Time().SetScale(GuideTimeScale);
+    Time().SetScale(FrozenTimeScale);
     SaveHelper::SetPlayerHasReadGuide();
 }
 

@@ -1,0 +1,52 @@
+#include "Game/GamePlay/GameMode/BattlePayout.h"
+
+#include "Game/GamePlay/Misc/Manager/SoundMgr.h"
+#include "Game/GamePlay/Misc/Manager/UIMgr.h"
+#include "Game/Save/SaveHelper.h"
+
+namespace Dunvark {
+namespace {
+
+constexpr float PaymentVolume = 0.75f;
+
+/// A card adds half.
+std::optional<int> CardBonus(int reward, bool isUsed, int cardsHeld) {
+    return isUsed && cardsHeld > 0 ? std::optional(reward / 2) : std::nullopt;
+}
+
+}  // namespace
+
+BattlePayout::BattlePayout(const BattleRewards& rewards, const PlayerSaveData& player)
+    : rewards_(rewards),
+      bonuses_{.exp = CardBonus(rewards.exp, player.UseAddExpCard, player.ExpAddCard),
+               .gold = CardBonus(rewards.gold, player.UseAddGoldCard, player.GoldAddCard),
+               .gem = CardBonus(rewards.gem, player.UseAddGemCard, player.GemAddCard)} {}
+
+bool BattlePayout::GiveRewards() {
+    const auto pay = [this](int& amount, int& cards, int reward, std::optional<int> bonus) {
+        SaveHelper::AddAmount(amount, reward + bonus.value_or(0));
+        if (bonus && !areCardsSpent_) SaveHelper::AddAmount(cards, -1);
+    };
+    const bool isSaved = SaveHelper::ChangePlayerData([&](PlayerSaveData& player) {
+        pay(player.PlayerExp, player.ExpAddCard, rewards_.exp, bonuses_.exp);
+        pay(player.Gold, player.GoldAddCard, rewards_.gold, bonuses_.gold);
+        pay(player.Gem, player.GemAddCard, rewards_.gem, bonuses_.gem);
+    });
+    if (!isSaved) {
+        SoundMgr::Instance().PlayUISound("Alert");
+        UIMgr::Instance().Toast("保存失败，奖励未能发放");
+        return false;
+    }
+    areCardsSpent_ = true;
+    SoundMgr::Instance().PlayUISound("GemChange", PaymentVolume);
+    SoundMgr::Instance().PlayUISound("GoldChange", PaymentVolume);
+    return true;
+}
+
+bool BattlePayout::GiveDoubleRewards() {
+    if (isDoubled_) return false;
+    isDoubled_ = GiveRewards();
+    return isDoubled_;
+}
+
+}  // namespace Dunvark
