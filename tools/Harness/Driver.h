@@ -37,6 +37,8 @@ public:
 
     /// Stands the player 2 m from the nearest node of that name, facing it: along +z where there is room for that.
     void GoTo(std::string_view node);
+    /// The same, for a living enemy.
+    void GoToEnemy();
 
     // Input. Every change is followed by a frame, in which the game sees it.
     void Tap(std::string_view widget) { Hold(widget, 0); }

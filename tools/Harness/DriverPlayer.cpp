@@ -3,6 +3,8 @@
 #include "Engine/Character/CharacterMotor.h"
 #include "Engine/Physics/Queries.h"
 #include "Engine/Scene/World.h"
+#include "Game/GamePlay/AI/AIMgr.h"
+#include "Game/GamePlay/Misc/CharacterBase.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
 #include "Game/GamePlay/Player/MyMouseLook.h"
 #include "Harness/Driver.h"
@@ -24,6 +26,21 @@ std::optional<Vec3> StandingRoom(Vec3 spot, Ref<Node> player) {
     return ground->point;
 }
 
+/// Puts the player near the goal, facing it. False if there is no room.
+bool StandBeside(Vec3 goal) {
+    const Ref<Node> player = GameHelper::PlayerGoRef;
+    for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        const Vec3 facing = AngleAxis(yaw, Axis::Up) * Axis::Forward;
+        const std::optional<Vec3> feet = StandingRoom(goal - facing * StandOff, player);
+        if (!feet) continue;
+        player->SetPosition(*feet);
+        player->Get<CharacterMotor>()->SetVelocity(Vec3{0});
+        player->Get<MyMouseLook>()->SetAngle({0, yaw, 0});
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void Driver::GoTo(std::string_view node) {
@@ -32,18 +49,17 @@ void Driver::GoTo(std::string_view node) {
     const std::vector<Ref<Node>> named = CurrentWorld().FindAll(node);
     if (named.empty()) throw Failure("there is no node {}", node);
     const auto distance = [&](Ref<Node> other) { return Distance(other->Position(), player->Position()); };
-    const Vec3 goal = std::ranges::min(named, {}, distance)->Position();
+    if (!StandBeside(std::ranges::min(named, {}, distance)->Position())) throw Failure("there is no room beside {}", node);
+    RunFrame();
+}
 
-    for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
-        const Vec3 facing = AngleAxis(yaw, Axis::Up) * Axis::Forward;
-        const std::optional<Vec3> feet = StandingRoom(goal - facing * StandOff, player);
-        if (!feet) continue;
-        player->SetPosition(*feet);
-        player->Get<CharacterMotor>()->SetVelocity(Vec3{0});
-        player->Get<MyMouseLook>()->SetAngle({0, yaw, 0});
-        return RunFrame();
+void Driver::GoToEnemy() {
+    if (!GameHelper::PlayerGoRef) throw Failure("there is no player");
+    for (const auto& [uid, unit] : AIMgr::Instance().AllAIDic) {
+        if (!unit || unit->IsDead() || unit->Team != GameHelper::PlayerRivalTeam()) continue;
+        if (StandBeside(unit->GetNode().Position())) return RunFrame();
     }
-    throw Failure("there is no room beside {}", node);
+    throw Failure("there is no enemy with room beside him");
 }
 
 }  // namespace Dunvark

@@ -10,6 +10,7 @@
 #include "Harness/Failure.h"
 #include "Harness/Interpreter.h"
 #include "Harness/StateReport.h"
+#include "Harness/WidgetSearch.h"
 #include "Harness/Words.h"
 
 namespace Dunvark {
@@ -63,6 +64,12 @@ BattleSetup ReadBattleSetup(const Words& words) {
     return setup;
 }
 
+/// "WIDGET X Y": where a finger reaches it, in pixels.
+std::string Locate(const std::string& widget) {
+    const Vec2 point = RequireTouchPoint(RequireShown(widget));
+    return fmt::format("{} {:.0f} {:.0f}", widget, point.x, point.y);
+}
+
 void ExpectState(const Words& words) {
     const Comparison comparison(words[1], words[2]);
     comparison.Check(words[0], ReadState(words[0]));
@@ -85,6 +92,7 @@ std::span<const Interpreter::Command> Interpreter::Commands() {
         {"battle", "MODE MAP [OPTION=VALUE...]", [](Self s, Args a) { ReadBattleSetup(a).Load(s.driver_); }},
         {"equip", "SLOT WEAPON", [](Self, Args a) { Equip(a); }},
         {"goto", "NODE", [](Self s, Args a) { s.driver_.GoTo(a[0]); }},
+        {"approach", "", [](Self s, Args) { s.driver_.GoToEnemy(); }},
         {"hurt", "DAMAGE", [](Self, Args a) { HurtPlayer(RoundToInt(a.Number(0))); }},
 
         {"tap", "WIDGET", [](Self s, Args a) { s.driver_.Tap(a[0]); }},
@@ -108,6 +116,7 @@ std::span<const Interpreter::Command> Interpreter::Commands() {
 
         {"screenshot", "FILE...", [](Self s, Args a) { s.driver_.Screenshot(a.Join(0)); }},
         {"state", "", [](Self s, Args) { s.output_ << OneLine(ReadState()) << std::endl; }},
+        {"locate", "WIDGET", [](Self s, Args a) { s.output_ << Locate(a[0]) << std::endl; }},
         {"include", "FILE...", [](Self s, Args a) { s.Include(a.Join(0)); }},
     };
     return commands;

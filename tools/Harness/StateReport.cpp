@@ -50,6 +50,7 @@ Value PlayerState(const PlayerRootDataBind& player) {
     state.Set("vaulting", player.vaultController->isClimbing);
     state.Set("hooked", movement.IsUsingHook());
     state.Set("weapon", weapon ? weapon->weaponProperty->weaponName : "");
+    state.Set("sight", ToValue(weapon ? weapon->aimSightType : AimSightType::IronSight));
     state.Set("mag", weapon ? weapon->curMag : 0);
     state.Set("reserve", weapon ? weapon->curTotalBullets : 0);
     state.Set("grenades", player.weaponSlot->curThrowGrenadeCount);

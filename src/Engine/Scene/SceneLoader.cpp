@@ -3,6 +3,7 @@
 #include <limits>
 #include <utility>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Scene/Private/TreeBuilder.h"
 #include "Engine/Scene/World.h"
 
@@ -45,6 +46,7 @@ void SceneLoader::Activate(SceneLoad& load) {
     CurrentWorld().ClearScene();
     currentName_ = load.name_;
     load.progress_ = 1;
+    Log::Info("Entering scene {}", currentName_);
     CurrentWorld().Adopt(std::move(roots));
 }
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Host/Private/MutedStderr.h"
 
 namespace Dunvark {
@@ -96,7 +97,11 @@ void GlWindow::SetCursor(bool visible, bool locked) {
     SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
     if (locked == cursorLocked_) return;
     cursorLocked_ = locked;
-    SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+    if (SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE) == 0) {
+        Log::Info("Mouse {}", locked ? "captured" : "freed");
+    } else {
+        Log::Warning("The mouse cannot be captured: {}", SDL_GetError());
+    }
 }
 
 }  // namespace Dunvark
