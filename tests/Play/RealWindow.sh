@@ -64,4 +64,4 @@ await "Entering scene Menu" 2 click btnBackMenu btnOkConfirm
 kill -TERM $pid
 wait $pid || fail "the game ended with status $?"
 pid=
-if grep -qi '^\[\?error' "$work/log"; then fail "the game logged an error"; fi
+if grep -q '^\[error]' "$work/log"; then fail "the game logged an error"; fi

@@ -12,5 +12,7 @@ play FindProgress
 
 damage='{"cut off in the mid'
 for save in "$data"/SaveFile*/*; do echo "$damage" >"$save"; done
-play StartAfresh
+# Reading the damage logs an error, so the harness exits with 1. The state is printed only if every line held.
+state=$(play StartAfresh || true)
+[[ -n $state ]]
 grep -rqF "$damage" "$data"/SaveFile* || { echo "The damaged save was not kept." >&2; exit 1; }

@@ -49,7 +49,8 @@ void Driver::GoTo(std::string_view node) {
     const std::vector<Ref<Node>> named = CurrentWorld().FindAll(node);
     if (named.empty()) throw Failure("there is no node {}", node);
     const auto distance = [&](Ref<Node> other) { return Distance(other->Position(), player->Position()); };
-    if (!StandBeside(std::ranges::min(named, {}, distance)->Position())) throw Failure("there is no room beside {}", node);
+    if (!StandBeside(std::ranges::min(named, {}, distance)->Position()))
+        throw Failure("there is no room beside {}", node);
     RunFrame();
 }
 

@@ -126,7 +126,8 @@ void Interpreter::ExpectChange(const Words& arguments) const {
     const std::string& path = arguments[0];
     const auto mark = marks_.find(path);
     if (mark == marks_.end()) throw Failure("{} has no mark", path);
-    Comparison(arguments[1], arguments[2]).Check("the change in " + path, ReadState(path).AsNumber() - mark->second);
+    const std::string wanted = arguments[2] == "mark" ? fmt::format("{}", mark->second) : arguments[2];
+    Comparison(arguments[1], wanted).Check("the change in " + path, ReadState(path).AsNumber() - mark->second);
 }
 
 }  // namespace Dunvark
