@@ -56,7 +56,7 @@ xdotool keydown w mousemove_relative 80 0 mousedown 1 sleep 0.5 mouseup 1 keyup 
 logged "Mouse freed" 1 && fail "the mouse got away"
 xdotool key Escape
 await "Mouse freed" 1
-await "Mouse captured" 2 click btnClose
+await "Mouse captured" 2 click btnResume
 xdotool key Escape
 await "Mouse freed" 2
 await "Entering scene Menu" 2 click btnBackMenu btnOkConfirm
