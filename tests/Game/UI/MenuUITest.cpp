@@ -1,6 +1,9 @@
+#include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Rendering/Graphics.h"
+#include "Engine/Rendering/Sprite.h"
 #include "Engine/Scene/SceneLoader.h"
+#include "Engine/Widgets/Image.h"
 #include "Engine/Widgets/Text.h"
 #include "Engine/Widgets/Toggle.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
@@ -84,8 +87,9 @@ TEST_F(MenuUITest, AReopenedSetupShowsTheModeThatWillBePlayed) {
 TEST_F(MenuUITest, TheLoadoutShowsWhatWasEquippedMeanwhile) {
     Launch();
     Play("tap btnStart\ntap btnWeaponSelect\nexpect hidden btnToBattle\ntap btnCloseWeaponSelectRoot\nequip 1 MK14");
-    Play(fmt::format("tap btnWeaponSelect\nexpect text ChangeWeapon1Btn \"{}\"",
-                     ConfigMgr::Instance().GetShopCfgByName("MK14")->DescName));
+    Play("tap btnWeaponSelect");
+    EXPECT_EQ(world.Find("ChangeWeapon1Btn/Icon")->Get<Image>()->sprite,
+              Assets().Require<Sprite>("RuntimeLoad/Sprite/Icons/Weapons/MK14"));
 }
 
 TEST_F(MenuUITest, TheLoadingScreenCountsEveryStepBeforeTheBattle) {
