@@ -45,6 +45,8 @@ void BagUI::OnOpen(const std::any&) {
 void BagUI::CloseBagPanel() {
     browser_->Close();
     Close();
+    // Otherwise a second finger could still put a weapon on the stand in this frame.
+    GetNode().SetActive(false);
 }
 
 void BagUI::InitBagPanelBtnEvent() {
