@@ -29,6 +29,12 @@ void AIMgr::InitPool() {
         [](Node& go) { go.SetActive(false); }, &Node::Destroy);
 }
 
+void AIMgr::ClearPool() {
+    soldierAIOccupyModePrefab = nullptr;
+    tankAIOccupyModePrefab = nullptr;
+    helicopterAIOccupyModePrefab = nullptr;
+}
+
 void AIMgr::Clear() {
     AllAIDic.clear();
     lastAIUID = 0;
@@ -65,12 +71,13 @@ Vec3 AIMgr::GetValidNavMeshSpawnPos(Vec3 preferPos) {
     return preferPos;
 }
 
-Ref<Node> AIMgr::InstantiateSoldierAI() {
-    if (!soldierAIOccupyModePrefab) return {};
-    const Node& prototype = soldierAIOccupyModePrefab->Prototype();
+Ref<Node> AIMgr::InstantiateUnit(const AssetRef<Template>& prefab, CharacterTeam team) {
+    if (!prefab) return {};
+    const Node& prototype = prefab->Prototype();
     const Ref<Node> go = Instantiate(prototype, GetValidNavMeshSpawnPos(prototype.Position()), prototype.Rotation());
     const Ref<CharacterBase> unit = go->GetInChildren<CharacterBase>();
     unit->UID = ++lastAIUID;
+    unit->Team = team;
     AllAIDic[unit->UID] = unit;
     return go;
 }

@@ -22,7 +22,7 @@ public:
     /// Does nothing outside the two battle modes.
     void InitPool();
     /// The pool itself goes with GoPoolTool::ClearAllPools.
-    void ClearPool() { soldierAIOccupyModePrefab = nullptr; }
+    void ClearPool();
     void Clear();
 
     Ref<CharacterBase> GetAI(int uid) const;
@@ -31,6 +31,11 @@ public:
     /// Healed, armed and under the id that he is listed by; the caller places him. Empty without a pool.
     Ref<AIHumanSoldier_OccupyMode> GetAISoldierFromPool(CharacterTeam team);
     void ReturnToPool(Ref<Node> go);
+    /// The root of a new vehicle, whose unit is on a child; the caller places it. Empty outside the occupation mode.
+    Ref<Node> InstantiateTankAI(CharacterTeam team) { return InstantiateUnit(tankAIOccupyModePrefab, team); }
+    Ref<Node> InstantiateHelicopterAI(CharacterTeam team) {
+        return InstantiateUnit(helicopterAIOccupyModePrefab, team);
+    }
     static Vec3 GetValidNavMeshSpawnPos(Vec3 preferPos);
 
     int GetTeamAICount(CharacterTeam team) const;
@@ -40,13 +45,16 @@ public:
     void LogAllTypeAICount() const;
 
 private:
-    Ref<Node> InstantiateSoldierAI();
+    Ref<Node> InstantiateSoldierAI() { return InstantiateUnit(soldierAIOccupyModePrefab, CharacterTeam::White); }
+    Ref<Node> InstantiateUnit(const AssetRef<Template>& prefab, CharacterTeam team);
     int ListedUID(Ref<CharacterBase> unit) const;
     template <class Condition>
     int Count(CharacterTeam team, Condition counts) const;
 
     int lastAIUID = 0;
     AssetRef<Template> soldierAIOccupyModePrefab;
+    AssetRef<Template> tankAIOccupyModePrefab;
+    AssetRef<Template> helicopterAIOccupyModePrefab;
 };
 
 }  // namespace Dunvark
