@@ -87,7 +87,8 @@ TEST_F(HarnessProgramTest, AShortDeathmatchIsFoughtToItsEnd) { FightToTheEnd("--
 
 TEST_F(HarnessProgramTest, LookingAtABattleDoesNotChangeIt) {
     const auto hash = [&](std::string_view options) {
-        const std::string arguments = fmt::format("--mode tdm --map Depot --seconds 34 --fps 10 --size 160x90 --quality 1 {}", options);
+        const std::string arguments =
+            fmt::format("--mode tdm --map Depot --seconds 34 --fps 10 --size 160x90 --quality 1 {}", options);
         return Battle(arguments).Find("hash")->AsString();
     };
     const std::string unseen = hash("");
