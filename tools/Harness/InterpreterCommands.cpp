@@ -48,6 +48,10 @@ void Equip(const Words& words) {
 }
 
 void HurtPlayer(int damage) {
+    if (const Ref<CharacterBase> vehicle = GameHelper::CurPlayerDrivingVehicle.As<CharacterBase>()) {
+        vehicle->BeHit(damage, NoUID, GameHelper::PlayerRivalTeam(), DamageType::Explosive);
+        return;
+    }
     if (!GameHelper::PlayerGoRef) throw Failure("there is no player");
     GameHelper::PlayerGoRef->Get<CharacterBase>()->BeHit(damage, NoUID, GameHelper::PlayerRivalTeam(), DamageType::Gun);
 }

@@ -7,6 +7,7 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Host/Application.h"
+#include "Engine/Physics/RigidBody.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/Scene/SceneLoader.h"
 #include "Engine/Scene/World.h"
@@ -42,7 +43,8 @@ Value PlayerState(const PlayerRootDataBind& player) {
     Value state;
     state.Set("hp", player.playerLogic->CurHp());
     state.Set("position", ToValue((vehicle ? *vehicle->VehicleGo : player.GetNode()).Position()));
-    state.Set("speed", Length(movement.Motor().Velocity()));
+    const Ref<RigidBody> hull = vehicle ? vehicle->VehicleGo->GetInParents<RigidBody>() : nullptr;
+    state.Set("speed", Length(hull ? hull->Velocity() : movement.Motor().Velocity()));
     state.Set("yaw", player.myMouseLook->lookAngles.y);
     state.Set("pitch", player.myMouseLook->lookAngles.x);
     state.Set("grounded", movement.IsGrounded());
