@@ -14,7 +14,6 @@ namespace Dunvark::Checkout {
 namespace {
 
 constexpr float AlertVolume = 0.75f;
-constexpr float PaymentVolume = 0.7f;
 
 bool CostsGold(const ShopCfg& item) { return item.CostType == ShopCfg::CostGold; }
 
@@ -38,7 +37,7 @@ bool Buy(const ShopCfg& item, const std::string& weaponName) {
         Refuse("保存失败，购买未完成");
         return false;
     }
-    SoundMgr::Instance().PlaySfx(CostsGold(item) ? "GoldChange" : "GemChange", PaymentVolume);
+    SoundMgr::Instance().PlaySfx(CostsGold(item) ? "GoldChange" : "GemChange", SaveHelper::CurrencySoundVolume);
     SoundMgr::Instance().PlayUISound("GoldChange");
     return true;
 }

@@ -8,6 +8,7 @@
 #include "Game/MyFramework/Core/ToolKit.h"
 #include "Game/SDK/ADSdkMgr.h"
 #include "Game/Save/SaveHelper.h"
+#include "Game/UI/Other/Checkout.h"
 
 namespace Dunvark {
 namespace {
@@ -17,29 +18,28 @@ constexpr int AdvertGems = 500;
 constexpr int CardsInPack = 5;
 constexpr int PackPriceInGems = 350;
 constexpr float SoundVolume = 0.75f;
+constexpr std::string_view SaveFailure = "保存失败，请重试";
 
 void Announce(std::string_view message, std::string_view sound) {
     UIMgr::Instance().Toast(message);
     SoundMgr::Instance().PlayUISound(sound, SoundVolume);
 }
 
-void AnnounceSaveFailure() { Announce("保存失败，请重试", "Alert"); }
-
 /// `grant` tells whether the reward was saved.
 void OfferForAdvert(bool (*grant)(), std::string message, std::string_view sound) {
     ADSdkMgr::Instance().ShowVideoAd([grant, message = std::move(message), sound] {
-        if (!grant()) return AnnounceSaveFailure();
+        if (!grant()) return Checkout::Refuse(SaveFailure);
         Announce(message, sound);
     });
 }
 
 void BuyPack(int PlayerSaveData::*cards, std::string_view cardName) {
-    if (SaveHelper::GetPlayerGem() < PackPriceInGems) return Announce("宝石不足", "Alert");
+    if (SaveHelper::GetPlayerGem() < PackPriceInGems) return Checkout::Refuse("宝石不足");
     const bool saved = SaveHelper::ChangePlayerData([cards](PlayerSaveData& data) {
         SaveHelper::AddAmount(data.*cards, CardsInPack);
         data.Gem -= PackPriceInGems;
     });
-    if (!saved) return AnnounceSaveFailure();
+    if (!saved) return Checkout::Refuse(SaveFailure);
     SoundMgr::Instance().PlaySfx("GemChange", SaveHelper::CurrencySoundVolume);
     UIMgr::Instance().Toast(fmt::format("{} +{}", cardName, CardsInPack));
     Announce(fmt::format("宝石 -{}", PackPriceInGems), "GoldChange");

@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
-#include "Engine/Core/Clock.h"
 #include "Engine/Core/Fields.h"
-#include "Engine/Host/Display.h"
-#include "Engine/Rendering/Graphics.h"
 #include "Engine/Scene/SceneLoader.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/Scheduling/Tween.h"
 #include "Engine/Widgets/Image.h"
 #include "Engine/Widgets/Text.h"
 #include "Game/GamePlay/Misc/Const.h"
+#include "Game/GamePlay/Misc/DisplaySettings.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
 #include "Game/GamePlay/Misc/Manager/ConfigMgr.h"
 #include "Game/GamePlay/Misc/Manager/LocalizeMgr.h"
@@ -26,10 +24,6 @@ namespace {
 
 constexpr float CountSeconds = 1.5f;
 constexpr const char* StartingWeapons[] = {"M4", "MK14", "M590", "SAF", "Glock", "EGLM", "AmmoBox", "HpBox"};
-constexpr int MinFps = 30;
-constexpr int MaxFps = 120;
-constexpr float MinRenderScale = 0.5f;
-constexpr float MaxRenderScale = 1;
 
 void GrantStartingWeapons() {
     PlayerSaveData player = SaveHelper::GetPlayerSaveData();
@@ -59,13 +53,14 @@ bool BringIntoRange(T& value, T min, T max) {
 
 /// Gives the settings a language and ranges that the engine can apply, and saves them if that changed anything.
 SettingSaveData SettleSettings() {
+    using namespace DisplaySettings;
     SettingSaveData settings = SaveHelper::GetSettingSaveData();
     bool changed = settings.LanguageType.empty();
     if (changed) {
         const LanguageType preferred = GameHelper::DefaultLanguage;
         settings.LanguageType = EnumName(preferred == LanguageType::None ? LanguageType::SimpleChinese : preferred);
     }
-    changed |= BringIntoRange(settings.QualityIdx, 1, GraphicsSystem::QualityCount);
+    changed |= BringIntoRange(settings.QualityIdx, MinQuality, MaxQuality);
     changed |= BringIntoRange(settings.MaxFps, MinFps, MaxFps);
     changed |= BringIntoRange(settings.RenderScale, MinRenderScale, MaxRenderScale);
     if (changed) SaveHelper::SaveSettingData(settings, false);
@@ -95,10 +90,7 @@ void LauncherUI::InitData() {
     const SettingSaveData settings = SettleSettings();
     LocalizeMgr::Instance().CurLanguageType = settings.LanguageType;
     UIMgr::Instance().InitTips();
-    Graphics().SetQuality(settings.QualityIdx - 1);
-    Graphics().SetRenderScale(settings.RenderScale);
-    Screen().SetVsync(false);
-    Time().SetFrameRateCap(settings.MaxFps);
+    DisplaySettings::Apply(settings);
     SoundMgr::Instance().InitSoudMgrData();
 }
 
