@@ -1,6 +1,8 @@
 #include "Game/GamePlay/Vehicle/VehicleTeamModelColor.h"
 
+#include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Fields.h"
+#include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/ModelRenderer.h"
 #include "Engine/Scene/Node.h"
 #include "Game/GamePlay/Misc/TeamPaint.h"
