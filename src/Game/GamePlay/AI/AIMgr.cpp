@@ -6,6 +6,7 @@
 #include "Engine/Scene/Instantiate.h"
 #include "Game/GamePlay/AI/AIHumanSoldier_OccupyMode.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
+#include "Game/GamePlay/Misc/Manager/ResMgr.h"
 #include "Game/GamePlay/Pools/GoPoolTool.h"
 
 namespace Dunvark {
@@ -18,6 +19,10 @@ constexpr float FarSearchRadius = 2000;  // m round the origin
 
 Ref<IDriveVehicle> VehicleOf(const CharacterBase& unit) { return unit.GetNode().Get<IDriveVehicle>(); }
 
+AssetRef<Template> LoadVehicle(std::string_view name) {
+    return ResMgr::Instance().Load<Template>(ResMgr::GetAIVehicleGoPrefabPath(name));
+}
+
 }  // namespace
 
 void AIMgr::InitPool() {
@@ -27,6 +32,9 @@ void AIMgr::InitPool() {
     GoPoolTool::CreatePool(
         SoldierPool, [] { return Instance().InstantiateSoldierAI(); }, [](Node& go) { go.SetActive(true); },
         [](Node& go) { go.SetActive(false); }, &Node::Destroy);
+    if (mode != GameMode::OccupyMode) return;
+    tankAIOccupyModePrefab = LoadVehicle("TankAI_OccupyMode");
+    helicopterAIOccupyModePrefab = LoadVehicle("HelicopterAI_OccupyMode");
 }
 
 void AIMgr::ClearPool() {

@@ -66,7 +66,7 @@ protected:
     virtual void SetNextMoveTarget(bool exincludeCurTargetOccupyPoint);
     /// Whether an idle unit should pick its next goal.
     virtual bool IsDoneHere() const;
-    bool IsInsideTargetPoint();
+    virtual bool IsInsideTargetPoint();
     /// Gives up the fight for a new goal.
     void ChangeToMoveToOccupyPointState();
 

@@ -1,0 +1,144 @@
+#include "Game/GamePlay/AI/AITank_OccupyMode.h"
+
+#include "Engine/Assets/AssetStore.h"
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/Fields.h"
+#include "Engine/Physics/BoxShape.h"
+#include "Engine/Physics/Queries.h"
+#include "Engine/Rendering/Effects/ParticleSystem.h"
+#include "Game/GamePlay/Equip/Weapon/BulletHit.h"
+#include "Game/GamePlay/Equip/Weapon/WeaponPropertySObj.h"
+#include "Game/GamePlay/Misc/GameHelper.h"
+#include "Game/GamePlay/Pools/NormalBulletPoolMgr.h"
+#include "Game/GamePlay/Pools/Sfx3DPoolMgr.h"
+#include "Game/MyFramework/Core/ToolKit.h"
+
+namespace Dunvark {
+
+namespace {
+
+constexpr float BasicMoveSpeed = 2;  // m/s
+constexpr float SlowestSpeedShare = 0.9f;
+constexpr float WeaponChoiceInterval = 10;   // s
+constexpr float FallbackGunInterval = 0.1f;  // s
+constexpr float SecondsPerMinute = 60;
+constexpr int GunHitRate = 25;         // %
+constexpr float GroundRayLift = 0.5f;  // m; the mesh may lie a little under the ground
+constexpr float GroundRayLength = 5;   // m
+constexpr float SlowestRam = 1;        // m/s
+constexpr float RamReach = 0.1f;       // m round the hull
+
+}  // namespace
+
+REGISTER_COMPONENT(AITank_OccupyMode);
+
+AITank_OccupyMode::AITank_OccupyMode()
+    : AIVehicle({.idle = FsmStateType::AI_Tank_Idle,
+                 .moveToTarget = FsmStateType::AI_Tank_MoveToTarget,
+                 .attack = FsmStateType::AI_Tank_Attack,
+                 .die = FsmStateType::AI_Tank_Die,
+                 .maxHp = GameHelper::TankBasicMaxHP,
+                 .startDelay = 1,
+                 .maxAttackDis = 45,
+                 .navAgentRotSpeed = 45,
+                 .hitSound = "Hit3"},
+                VehicleType::Tank) {}
+
+void AITank_OccupyMode::DeclareFields(Fields& fields) {
+    AIVehicle::DeclareFields(fields);
+    FIELD(atkRotTran);
+    FIELD(turretRotTrans);
+    FIELD(machineGunMuzzleTrans);
+    FIELD(cannonMuzzleTrans);
+    FIELD(cannonFireVfx);
+    FIELD(gunFireVfx);
+    FIELD(tankMachineGunWeaponData);
+    FIELD(StickGroundLayer);
+    FIELD(ramLayers);
+}
+
+void AITank_OccupyMode::OnCreate() {
+    AIVehicle::OnCreate();
+    SetUpNavAgent(BasicMoveSpeed, SlowestSpeedShare);
+    gunMag_ = {.capacity = tankMachineGunWeaponData->maxMag};
+    if (turretRotTrans) turretFixedLocalEuler_ = turretRotTrans->LocalEuler();
+    Every(*this, WeaponChoiceInterval, [this] { ChangeUseWeaponTypeByTime(); });
+}
+
+void AITank_OccupyMode::StickOnGround() {
+    Node& hull = GetNode();
+    const Vec3 from = hull.Position() + hull.Up() * GroundRayLift;
+    if (const auto ground =
+            CastRay(from, -hull.Up(), GroundRayLift + GroundRayLength, {StickGroundLayer, Zones::Skip})) {
+        const Quat level = LookRotation(ProjectOnPlane(hull.Forward(), ground->normal), ground->normal);
+        hull.SetRotation(Slerp(hull.Rotation(), level, Time().Delta()));
+    }
+    if (!turretRotTrans) return;
+    turretRotTrans->SetLocalEuler({turretFixedLocalEuler_.x, turretRotTrans->LocalEuler().y, turretFixedLocalEuler_.z});
+}
+
+// Neither the tank nor a soldier is moved by the simulation, which therefore reports no contact between them.
+void AITank_OccupyMode::RamSoldiers() {
+    if (IsOutOfAction() || Speed() < SlowestRam) return;
+    const Node& node = GetNode();
+    const Ref<BoxShape> hull = BodyRootCollider.As<BoxShape>();
+    for (const Ref<Shape>& shape : OverlapBox(node.ToWorldPoint(hull->Center()), hull->Size() / 2.0f + RamReach,
+                                              node.Rotation(), {ramLayers, Zones::Skip})) {
+        const Ref<CharacterBase> victim = shape->GetNode().Get<CharacterBase>();
+        if (victim && !IsVehicle(*victim)) victim->BeHit(victim->MaxHp(), UID, Team, DamageType::Collide);
+    }
+}
+
+void AITank_OccupyMode::ChangeUseWeaponTypeByTime() {
+    isUseCannon = (CurTarget() && CurTarget()->Get<IDriveVehicle>()) || ToolKit::RandomBool();
+}
+
+float AITank_OccupyMode::FireInterval() const {
+    if (isUseCannon) return GameHelper::VehicleBasicReloadCannonTime;
+    const auto shotsPerMinute = static_cast<float>(tankMachineGunWeaponData->bulletShotPerMin);
+    return shotsPerMinute > 0 ? SecondsPerMinute / shotsPerMinute : FallbackGunInterval;
+}
+
+bool AITank_OccupyMode::AdvanceFireTimer() {
+    FireTimer() += Time().Delta();
+    return FireTimer() >= FireInterval();
+}
+
+void AITank_OccupyMode::TakeShot(Ref<CharacterBase> target) {
+    if (target && IsVehicle(*target)) isUseCannon = true;
+    FireTimer() = 0;
+    Magazine& magazine = isUseCannon ? cannonMag_ : gunMag_;
+    if (!DoShotLogic(target, magazine)) return;
+    if (isUseCannon) {
+        OnCannonWeaponFire(*target);
+    } else {
+        OnMachineGunFire(target);
+    }
+    SpendRound(magazine, GameHelper::VehicleBasicReloadGunTime);
+}
+
+void AITank_OccupyMode::OnCannonWeaponFire(const CharacterBase& target) {
+    if (cannonFireVfx) cannonFireVfx->Play();
+    Sfx3DPoolMgr::Instance().PlaySfx3D(tankCannonFireSound, cannonMuzzleTrans->Position());
+    LaunchCannonBullet(target, *cannonMuzzleTrans, GameHelper::TankBasicDamage);
+}
+
+void AITank_OccupyMode::OnMachineGunFire(Ref<CharacterBase> target) {
+    if (gunFireVfx) gunFireVfx->Play();
+    Sfx3DPoolMgr::Instance().PlaySfx3D(machineGunMuzzleTrans->Position(), tankMachineGunWeaponData);
+    const auto onHit = [self = Ref<AITank_OccupyMode>(this)](const Hit& hit) {
+        if (self) self->OnMachineGunBulletHit(hit);
+    };
+    for (int i = 0; i < tankMachineGunWeaponData->singleShotBulletCount; ++i) {
+        NormalBulletPoolMgr::Instance().SpawnOneBullet_AIWeapon(machineGunMuzzleTrans, target, tankMachineGunWeaponData,
+                                                                onHit, 1, VehicleGo);
+    }
+}
+
+void AITank_OccupyMode::OnMachineGunBulletHit(const Hit& hit) const {
+    if (!hit.node || !ToolKit::IsInRange(GunHitRate)) return;
+    BulletHit::ShowImpact(hit);
+    BulletHit::DealDamage(hit, *tankMachineGunWeaponData, UID, Team);
+}
+
+}  // namespace Dunvark

@@ -1,0 +1,74 @@
+#include "Game/GamePlay/AI/AIVehicle.h"
+#include "Game/GamePlay/AI/ArenaTest.h"
+#include "Game/GamePlay/AI/InViewChecker.h"
+
+namespace Dunvark {
+namespace {
+
+using enum FsmStateType;
+
+class AIVehicleTest : public ArenaTest {
+protected:
+    using Vehicle = Ref<AIVehicle>;
+
+    AIVehicleTest() { Instantiate(*Assets().Require<Template>("AI/VehicleMeshes")); }
+
+    Vehicle Tank(CharacterTeam team, Vec3 position) { return Place(ai.InstantiateTankAI(team), position); }
+    Vehicle Helicopter(CharacterTeam team, Vec3 position) { return Place(ai.InstantiateHelicopterAI(team), position); }
+
+private:
+    static Vehicle Place(Ref<Node> root, Vec3 position) {
+        const Vehicle vehicle = root->GetInChildren<AIVehicle>();
+        vehicle->NavAgent()->Warp(position);
+        return vehicle;
+    }
+};
+
+TEST_F(AIVehicleTest, BothReachTheirGoalAndRest) {
+    const Vehicle tank = Tank(Blue, {-15, 0, -10});
+    const Vehicle helicopter = Helicopter(Blue, {30, 0, 30});
+    RunSeconds(20);
+    EXPECT_EQ(tank->CurState(), AI_Tank_Idle);
+    EXPECT_LT(Length(tank->GetNode().Position()), 3);
+    EXPECT_EQ(helicopter->CurState(), AI_HeliAir_Idle);
+    EXPECT_LT(Distance(helicopter->GetNode().Position(), {0, 18, 0}), 4);
+}
+
+TEST_F(AIVehicleTest, ATankShootsDownAHelicopterWhichFallsAndIsRemoved) {
+    const Vehicle tank = Tank(Blue, {0, 0, -20});
+    const Vehicle helicopter = Helicopter(Red, {0, 0, 10});
+    for (int second = 0; second < 20 && (second == 0 || !helicopter->IsDead()); ++second) RunSeconds(1);
+    ASSERT_TRUE(helicopter->IsDead());
+    EXPECT_LT(tank->CurHp(), tank->MaxHp());
+    EXPECT_FALSE(ai.GetAI(helicopter->UID));
+    const Ref<Node> root = helicopter->GetNode().Parent();
+    RunSeconds(2.5f);
+    EXPECT_LT(helicopter->GetNode().Position().y, 3);
+    RunSeconds(2);
+    EXPECT_FALSE(root);
+}
+
+TEST_F(AIVehicleTest, AMovingTankRunsOverEnemiesOnly) {
+    const Vehicle tank = Tank(Blue, {0, 0, -30});
+    tank->GetNode().Get<InViewChecker>()->ViewRadius = 0;
+    const Soldier comrade = Dummy(Blue, {1, 0, -22});
+    const Soldier enemy = Dummy(Red, {0, 0, -20});
+    RunSeconds(8);
+    EXPECT_TRUE(enemy->IsDead());
+    EXPECT_EQ(DamageTaken(comrade), 0);
+}
+
+TEST_F(AIVehicleTest, OneThatDiesOrIsPausedInItsFirstSecondNeverSetsOff) {
+    const Vehicle tank = Tank(Red, {0, 0, -30});
+    const Vehicle helicopter = Helicopter(Red, {0, 0, 30});
+    RunSeconds(0.3f);
+    tank->BeHit(tank->MaxHp(), PlayerUID, Blue, DamageType::Explosive);
+    helicopter->OnPause();
+    RunSeconds(2);
+    EXPECT_EQ(tank->CurState(), AI_Tank_Die);
+    EXPECT_EQ(helicopter->CurState(), AI_HeliAir_Idle);
+    EXPECT_EQ(Length(helicopter->NavAgent()->Velocity()), 0);
+}
+
+}  // namespace
+}  // namespace Dunvark
