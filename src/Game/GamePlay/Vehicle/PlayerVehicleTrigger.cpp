@@ -21,4 +21,8 @@ bool PlayerVehicleTrigger::IsValidPlayerVehicle() const {
     return VehicleCharacter && VehicleCharacter->UID == PlayerUID;
 }
 
+bool PlayerVehicleTrigger::IsLivingPlayerVehicle(VehicleType type) const {
+    return IsValidPlayerVehicle() && !VehicleCharacter->IsDead() && Vehicle->CurVehicleType == type;
+}
+
 }  // namespace Dunvark

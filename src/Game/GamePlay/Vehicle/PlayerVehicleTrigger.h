@@ -8,6 +8,7 @@ namespace Dunvark {
 
 class CharacterBase;
 class IDriveVehicle;
+enum class VehicleType;
 
 /// Marks the shape on its node as the zone from which the vehicle above it can be entered.
 class PlayerVehicleTrigger : public Component {
@@ -23,6 +24,7 @@ public:
     void OnDisable() override;
 
     bool IsValidPlayerVehicle() const;
+    bool IsLivingPlayerVehicle(VehicleType type) const;
 };
 
 }  // namespace Dunvark

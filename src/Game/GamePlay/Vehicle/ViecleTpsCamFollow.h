@@ -45,6 +45,7 @@ private:
     void Turn(Vec2 input);
     float Sensitivity() const;
 
+    Pose shown_{Vec3(0), NoRotation};
     Vec2 lastRotateAngleRecord{0};
     float globalSensitivity = 1;
     float tankNotAimSensitivity = 1;

@@ -40,6 +40,7 @@ void InputControllerUI::OnOpen(const std::any&) {
     view.imgSpecialWeaponCD->SetFillAmount(0);
     RefreshRecordTexts();
     WireSoldierControls();
+    WireVehicleControls();
     ToolKit::AddListener(view.btnPause, *this, [] {
         if (const Ref<PausePanel> panel = CurrentWorld().Get<PausePanel>()) panel->ShowPausePanel();
     });
@@ -52,6 +53,7 @@ void InputControllerUI::OnOpen(const std::any&) {
 void InputControllerUI::OnEnable() {
     ListenToEquipment();
     ListenToRecord();
+    ListenToVehicles();
     listeners_.Add(EventCode::OnPlayerBeHit, this, &InputControllerUI::OnPlayerBeHit);
     listeners_.Add(EventCode::OnPlayerDeployCountdownActive, this, &InputControllerUI::OnPlayerDeployCountdownActive);
 }

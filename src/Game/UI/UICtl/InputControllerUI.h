@@ -15,7 +15,9 @@ class Camera;
 class DelayedBar;
 class JoystickLeft;
 class JoystickRight;
+class TouchAreaPad;
 class WeaponBase;
+enum class VehicleType;
 
 enum class PlayerActionMarkKind { Kill, Headshot };
 
@@ -61,10 +63,30 @@ private:
 
     // Controls.
     void WireSoldierControls();
-    void WireMoveStick();
+    template <class Stick>
+    void WireMoveStick(Ref<Stick> stick, Ref<Node> area, Ref<Node> base);
     void WireLookAndFire();
     void WireActionButtons();
     void CancelAim();
+
+    // Vehicles.
+    void WireVehicleControls();
+    void WireTankControls(Ref<TouchAreaPad> pad);
+    void WireHelicopterControls(Ref<TouchAreaPad> pad);
+    void ListenToVehicles();
+    void SelectTankWeapon(bool cannon);
+    void ShowTankWeapon();
+    void ShowEngineForce(float force);
+    void OnVehicleDriveStateChange(bool driving);
+    void OnTankHpInfoChange(float rate);
+    void OnHeliAirHpInfoChange(float rate);
+    void OnSetVehicleHpDirectly(float rate, VehicleType type);
+    void OnTankCannonBulletInfoChange(int magazine, int reserve);
+    void OnTankGunBulletInfoChange(int magazine, int reserve);
+    void OnHeliAirBulletInfoChange(int magazine, int reserve);
+    void OnRefreshVehickeAimMark(bool aiming);
+    void OnHeliAirMaxHeightChange(float meters);
+    void OnHeliAirEngineForceDisplaySync(float force);
 
     // Equipment.
     void ListenToEquipment();

@@ -4,11 +4,15 @@
 #include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/Image.h"
 #include "Engine/Widgets/Rect.h"
+#include "Engine/Widgets/Slider.h"
 #include "Game/GamePlay/Misc/Joystick/JoystickLeft.h"
 #include "Game/GamePlay/Misc/Joystick/JoystickRight.h"
+#include "Game/GamePlay/Misc/Joystick/JoytickPad.h"
+#include "Game/GamePlay/Misc/Joystick/TouchAreaPad.h"
 #include "Game/MyFramework/Core/Dispatcher.h"
 #include "Game/MyFramework/Core/EventCode.h"
 #include "Game/MyFramework/Core/ToolKit.h"
+#include "Game/UI/Other/EngineForceControl.h"
 #include "Game/UI/UICtl/InputControllerUI.h"
 
 namespace Dunvark {
@@ -32,10 +36,21 @@ UIBase::PointerCallback Call(Ref<Pad> pad, Method method, Arguments... arguments
     };
 }
 
+/// A callback, for a click or a pointer, that raises an event.
+template <class... Arguments>
+auto Raise(std::string_view eventCode, Arguments... arguments) {
+    return [=](const auto&...) { Dispatcher::TriggerEvent(eventCode, arguments...); };
+}
+
+// What OnTankFire carries.
+constexpr int GunReleased = 0;
+constexpr int GunPressed = 1;
+constexpr int CannonShot = 2;
+
 }  // namespace
 
 void InputControllerUI::WireSoldierControls() {
-    WireMoveStick();
+    WireMoveStick(joystickLeft, NodeOf(view.imgLeftStickyJoystickArea), NodeOf(view.imgLeftJoystick));
     WireLookAndFire();
     WireActionButtons();
     ToolKit::AddListener(view.btnDriveVehicle, *this,
@@ -45,11 +60,12 @@ void InputControllerUI::WireSoldierControls() {
     ToolKit::AddListener(view.btnGrenade, *this, [] { Dispatcher::TriggerEvent(EventCode::OnTryUseGrenade); });
 }
 
-void InputControllerUI::WireMoveStick() {
-    const PointerCallback down = Call(joystickLeft, &JoystickLeft::OnStickPointerDown);
-    const PointerCallback up = Call(joystickLeft, &JoystickLeft::OnStickyPointerUp);
-    const PointerCallback drag = Call(joystickLeft, &JoystickLeft::OnDragStick);
-    const auto ifMovable = [stick = joystickLeft](const PointerCallback& callback) {
+template <class Stick>
+void InputControllerUI::WireMoveStick(Ref<Stick> stick, Ref<Node> area, Ref<Node> base) {
+    const PointerCallback down = Call(stick, &Stick::OnStickPointerDown);
+    const PointerCallback up = Call(stick, &Stick::OnStickyPointerUp);
+    const PointerCallback drag = Call(stick, &Stick::OnDragStick);
+    const auto ifMovable = [stick](const PointerCallback& callback) {
         return [=](const PointerEvent& event) {
             if (stick->IsStickMovable()) callback(event);
         };
@@ -58,8 +74,8 @@ void InputControllerUI::WireMoveStick() {
         down(event);
         drag(event);
     };
-    AddEventTriggers(NodeOf(view.imgLeftStickyJoystickArea), ifMovable(down), ifMovable(up), ifMovable(drag));
-    AddEventTriggers(NodeOf(view.imgLeftJoystick), grab, up, drag);
+    AddEventTriggers(area, ifMovable(down), ifMovable(up), ifMovable(drag));
+    AddEventTriggers(base, grab, up, drag);
 }
 
 void InputControllerUI::WireLookAndFire() {
@@ -94,6 +110,64 @@ void InputControllerUI::WireActionButtons() {
     onClick(view.btnChangeWeapon3, Call(joystickRight, &JoystickRight::OnChangeWeapon, 2));
     onClick(view.btnChangeAttachment,
             [](const PointerEvent&) { Dispatcher::TriggerEvent(EventCode::OnTryOpenChangeAttachmentUI); });
+}
+
+void InputControllerUI::WireVehicleControls() {
+    const Node& pads = view.rectVehicleCtlBg->GetNode();
+    WireMoveStick(pads.Get<JoytickPad>(), NodeOf(view.imgLeftStickyJoystickAreaVehicle),
+                  NodeOf(view.imgLeftJoystickVehicle));
+    const Ref<TouchAreaPad> pad = pads.Get<TouchAreaPad>();
+    for (const Ref<Node> area :
+         {NodeOf(view.imgRightStickyJoystickAreaVehicle), NodeOf(view.rectRightJoystickVehicle)}) {
+        AddEventTriggers(area, Call(pad, &TouchAreaPad::OnStickyPointerDown),
+                         Call(pad, &TouchAreaPad::OnStickyPointerUp), Call(pad, &TouchAreaPad::Move));
+    }
+    for (const Ref<Button> exit : {view.btnExitTank, view.btnExitHeliAir}) {
+        ToolKit::AddListener(exit, *this, Raise(EventCode::OnPlayerClickInOrOutVehicleBtn, false));
+    }
+    WireTankControls(pad);
+    WireHelicopterControls(pad);
+}
+
+void InputControllerUI::WireTankControls(Ref<TouchAreaPad> pad) {
+    const PointerCallback look = Call(pad, &TouchAreaPad::Move);
+    const auto gun = [this](int action) {
+        return [this, action](const PointerEvent&) {
+            if (!isTankUseCannon) Dispatcher::TriggerEvent(EventCode::OnTankFire, action);
+        };
+    };
+    const auto cannon = [this, pad](const PointerEvent&) {
+        if (!isTankUseCannon) return;
+        pad->TankShotPress();
+        Dispatcher::TriggerEvent(EventCode::OnTankFire, CannonShot);
+        After(*pad, 0, [pad] { pad->TankShotRelease(); });
+    };
+    AddEventTriggers(NodeOf(view.btnTankFireCannon), gun(GunPressed), gun(GunReleased), look, cannon);
+    AddEventTriggers(NodeOf(view.btnTankStop), Call(pad, &TouchAreaPad::TankBreakPress),
+                     Call(pad, &TouchAreaPad::TankBreakRelease), look);
+    ToolKit::AddListener(view.btnChangeTankCannon, *this, [this] { SelectTankWeapon(true); });
+    ToolKit::AddListener(view.btnChangeTankGun, *this, [this] { SelectTankWeapon(false); });
+    ToolKit::AddListener(view.btnTankAim, *this, Raise(EventCode::OnTankAimStateChange));
+    ToolKit::AddListener(view.btnTankReload, *this,
+                         [this] { Dispatcher::TriggerEvent(EventCode::OnTankHandReload, isTankUseCannon); });
+    ShowTankWeapon();
+}
+
+void InputControllerUI::WireHelicopterControls(Ref<TouchAreaPad> pad) {
+    AddEventTriggers(NodeOf(view.btnHeliAirFireCannon), Raise(EventCode::OnHeliAirFireStateChange, true),
+                     Raise(EventCode::OnHeliAirFireStateChange, false), Call(pad, &TouchAreaPad::Move));
+    ToolKit::AddListener(view.btnHeliAirAim, *this, Raise(EventCode::OnHeliAirAimStateChange));
+    ToolKit::AddListener(view.btnHeliAirReload, *this, Raise(EventCode::OnHeliAirCannonReload));
+    view.slHeliAirForce->onChanged.Connect(*this, [this](float force) {
+        ShowEngineForce(force);
+        Dispatcher::TriggerEvent(EventCode::OnHeliAirForceValueChanged, force);
+    });
+    const Ref<EngineForceControl> force = view.slHeliAirForce->GetNode().Get<EngineForceControl>();
+    for (const auto& [button, direction] : {std::pair(view.btnAddHeliAirForce, 1), {view.btnSubHeliAirForce, -1}}) {
+        const PointerCallback release = Call(force, &EngineForceControl::Release, direction);
+        AddEventTriggers(NodeOf(button), Call(force, &EngineForceControl::Press, direction), release, {}, {}, {},
+                         release);
+    }
 }
 
 void InputControllerUI::OnAim() { joystickRight->SetAimState(); }

@@ -7,6 +7,7 @@
 #include "Engine/Widgets/Text.h"
 #include "Game/GamePlay/GameMode/BattleFreeze.h"
 #include "Game/GamePlay/GameMode/GuideNode.h"
+#include "Game/GamePlay/GameMode/OccupyMode/VehicleSpawner.h"
 #include "Game/MyFramework/Core/ToolKit.h"
 #include "Game/Save/SaveHelper.h"
 
@@ -44,6 +45,7 @@ void OccupyModeController::OnCreate() {
     }
     CacheOccupyPoints();
     CollectSpawnerAreas();
+    vehicles_ = GetNode().GetOrAdd<VehicleSpawner>();
     using Self = OccupyModeController;
     listeners_.Add(EventCode::OnEnemyVehicleDestroyedByPlayer, this, &Self::OnEnemyVehicleDestroyedByPlayer);
     listeners_.Add(EventCode::OnPlayerChangeDeployPoint, this, &Self::OnPlayerChangeDeployPoint);
@@ -59,6 +61,7 @@ void OccupyModeController::OnStart() {
 void OccupyModeController::OnFrame() {
     if (!IsLive()) return;
     UpdateCurTroops();
+    if (IsMatchRunning()) vehicles_->UpdateAIVehicleSpawn();
     UpdateCurPlayerOccupyingPoint();
     RefreshDeployInfo();
     UpdateDelpoyUIHomePos();
@@ -77,6 +80,7 @@ void OccupyModeController::ShowGuide() {
 void OccupyModeController::StartMatch() {
     CacheOccupyPoints();
     InitMatchData();
+    vehicles_->CheckSpawnAIVehicle();
     InitDeployPointData();
     AddDeployCell(OccupyPointID::HomeBlue, BlueHomeDeployUI);
     AddDeployCell(OccupyPointID::HomeRed, RedHomeDeployUI);

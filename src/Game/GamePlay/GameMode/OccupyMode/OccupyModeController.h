@@ -10,6 +10,7 @@ namespace Dunvark {
 class CircleSpawnerArea;
 class OccupyPoint;
 class Rect;
+class VehicleSpawner;
 class WaypointMarkerUI;
 
 /// Occupation: the team that holds fewer capture points bleeds troops, and soldiers return at the points they hold.
@@ -87,6 +88,7 @@ private:
 
     std::vector<Ref<OccupyPoint>> points_;
     std::map<OccupyPointID, Ref<CircleSpawnerArea>> spawnerAreas_;
+    Ref<VehicleSpawner> vehicles_;
     float updateTroopsTimer = 0;  ///< s since the last bleed
     int playerDestroyVehicleCount = 0;
 };

@@ -1,0 +1,112 @@
+#include "Game/GamePlay/GameMode/OccupyMode/VehicleSpawner.h"
+
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Navigation/NavAgent.h"
+#include "Engine/Scene/Instantiate.h"
+#include "Game/GamePlay/AI/AIMgr.h"
+#include "Game/GamePlay/Misc/GameHelper.h"
+#include "Game/GamePlay/Misc/Manager/ResMgr.h"
+#include "Game/GamePlay/Vehicle/PlayerVehicleTrigger.h"
+
+namespace Dunvark {
+namespace {
+
+constexpr float SameSlotDistance = 0.3f;  // m
+constexpr float TankDropHeight = 1.75f;   // m
+
+Quat RandomYaw() { return AngleAxis(Rng().Range(0.0f, 360.0f), Axis::Up); }
+
+void PlaceAIVehicle(Node& vehicle, Vec3 position) {
+    const Ref<NavAgent> agent = vehicle.GetInChildren<NavAgent>();
+    if (agent) agent->SetEnabled(false);
+    vehicle.SetPose(position, RandomYaw());
+    if (!agent) return;
+    agent->SetEnabled(true);
+    agent->Warp(position);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(VehicleSpawner);
+
+void VehicleSpawner::UpdateAIVehicleSpawn() {
+    checkAIVehicleTimer += Time().Delta();
+    if (checkAIVehicleTimer < GameHelper::CheckRespawnVehicleInterval) return;
+    checkAIVehicleTimer = 0;
+    CheckSpawnAIVehicle();
+}
+
+void VehicleSpawner::CheckSpawnAIVehicle() {
+    if (!GameHelper::HasVehicle()) return;
+    std::vector<Vec3> used;
+    SpawnAIVehicles(VehicleType::Tank, GameHelper::OccupyModeTeamTankMaxCount(), used);
+    SpawnAIVehicles(VehicleType::Helicopter, GameHelper::OccupyModeTeamHeliMaxCount(), used);
+    SpawnPlayerVehicle(VehicleType::Tank);
+    SpawnPlayerVehicle(VehicleType::Helicopter);
+}
+
+void VehicleSpawner::SpawnAIVehicles(VehicleType vehicleType, int maxCountOneTeam, std::vector<Vec3>& used) const {
+    AIMgr& ais = AIMgr::Instance();
+    for (const CharacterTeam team : {CharacterTeam::Blue, CharacterTeam::Red}) {
+        const int wanted = maxCountOneTeam - (team == GameHelper::PlayerChooseTeam() ? 1 : 0);
+        for (int count = ais.GetTeamAliveVehicleAICount(team, vehicleType); count < wanted; ++count) {
+            const Ref<Node> vehicle =
+                vehicleType == VehicleType::Tank ? ais.InstantiateTankAI(team) : ais.InstantiateHelicopterAI(team);
+            if (vehicle) PlaceAIVehicle(*vehicle, GetSpawnPos(team, vehicleType, used));
+        }
+    }
+}
+
+void VehicleSpawner::SpawnPlayerVehicle(VehicleType vehicleType) const {
+    if (GetAlivePlayerVehicleCount(vehicleType) > 0) return;
+    const char* name = vehicleType == VehicleType::Tank ? "TankPlayer" : "HelicopterPlayer";
+    const AssetRef<Template> source = ResMgr::Instance().Load<Template>(ResMgr::GetPlayerVehicleGoPrefabPath(name));
+    if (!source) return;
+    // Made in place, so that its bodies and joints need no moving afterwards.
+    Instantiate(*source, GetPlayerVehicleSpawnPos(GameHelper::PlayerChooseTeam(), vehicleType), RandomYaw());
+}
+
+Vec3 VehicleSpawner::GetSpawnPos(CharacterTeam team, VehicleType vehicleType, std::vector<Vec3>& used) const {
+    std::vector<Vec3> slots;
+    if (const Ref<Node> list = HomePlace(team, vehicleType == VehicleType::Tank ? "Tank" : "Helicopter")) {
+        for (const Ref<Node>& slot : list->Children()) slots.push_back(slot->Position());
+    }
+    std::vector<Vec3> free = slots;
+    for (const Vec3 taken : used) {
+        std::erase_if(free, [&](Vec3 slot) { return Distance(slot, taken) < SameSlotDistance; });
+    }
+    const std::vector<Vec3>& choices = free.empty() ? slots : free;
+    used.push_back(choices.empty() ? DefaultPos()
+                                   : choices[static_cast<size_t>(Rng().Range(0, static_cast<int>(choices.size())))]);
+    return used.back();
+}
+
+Vec3 VehicleSpawner::GetPlayerVehicleSpawnPos(CharacterTeam team, VehicleType vehicleType) const {
+    const bool tank = vehicleType == VehicleType::Tank;
+    const Ref<Node> place = HomePlace(team, tank ? "PlayerTankPos" : "PlayerHeliPos");
+    return (place ? place->Position() : DefaultPos()) + Axis::Up * (tank ? TankDropHeight : 0);
+}
+
+int VehicleSpawner::GetAlivePlayerVehicleCount(VehicleType vehicleType) {
+    std::vector<Ref<Node>> vehicles;
+    for (const Ref<PlayerVehicleTrigger>& trigger : PlayerVehicleTrigger::ActiveTriggers) {
+        if (!trigger->IsLivingPlayerVehicle(vehicleType)) continue;
+        const Ref<Node> vehicle = trigger->Vehicle->VehicleGo;
+        if (std::ranges::find(vehicles, vehicle) == vehicles.end()) vehicles.push_back(vehicle);
+    }
+    return static_cast<int>(vehicles.size());
+}
+
+Ref<Node> VehicleSpawner::HomePlace(CharacterTeam team, const char* name) const {
+    const Ref<Node> home =
+        GetNode().Find(team == CharacterTeam::Blue ? "HomeBlue/BlueVehiclePos" : "HomeRed/RedVehiclePos");
+    return home ? home->Find(name) : nullptr;
+}
+
+Vec3 VehicleSpawner::DefaultPos() const {
+    const Ref<Node> place = GetNode().Find("DefaultVehiclePos");
+    return place ? place->Position() : Vec3(0);
+}
+
+}  // namespace Dunvark

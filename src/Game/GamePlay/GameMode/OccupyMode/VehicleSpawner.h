@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "Engine/Core/Math.h"
+#include "Engine/Scene/Component.h"
+#include "Game/GamePlay/Misc/CharacterTeam.h"
+#include "Game/GamePlay/Vehicle/IDriveVehicle.h"
+
+namespace Dunvark {
+
+/// Keeps both teams and the player in vehicles. It sits beside the occupation's controller, which runs it.
+class VehicleSpawner final : public Component {
+public:
+    /// For each frame of a running match.
+    void UpdateAIVehicleSpawn();
+    /// Makes every vehicle that is missing, the player's included.
+    void CheckSpawnAIVehicle();
+
+    /// A slot that is not yet in `used`, while there is one. The result is added to `used`.
+    Vec3 GetSpawnPos(CharacterTeam team, VehicleType vehicleType, std::vector<Vec3>& used) const;
+    Vec3 GetPlayerVehicleSpawnPos(CharacterTeam team, VehicleType vehicleType) const;
+    static int GetAlivePlayerVehicleCount(VehicleType vehicleType);
+
+private:
+    void SpawnAIVehicles(VehicleType vehicleType, int maxCountOneTeam, std::vector<Vec3>& used) const;
+    void SpawnPlayerVehicle(VehicleType vehicleType) const;
+    Ref<Node> HomePlace(CharacterTeam team, const char* name) const;
+    Vec3 DefaultPos() const;
+
+    float checkAIVehicleTimer = 0;  ///< s
+};
+
+}  // namespace Dunvark
