@@ -8,19 +8,22 @@
 #include "Engine/Scene/World.h"
 #include "Engine/Widgets/Canvas.h"
 #include "Game/GamePlay/AI/AIUnit.h"
+#include "Game/GamePlay/Vehicle/IDriveVehicle.h"
 #include "Harness/Driver.h"
 
 namespace Dunvark {
 namespace {
 
 const Vec3 ShoulderOffset{1.6f, 2.3f, -4.5f};  // m
+const Vec3 VehicleOffset{5, 5.5f, -15};        // m
 constexpr float CrowdRadius = 25;              // m
 constexpr int TopmostOrder = 100;
 constexpr float FieldOfView = 50;  // degrees
 
 Vec3 EyeBeside(const AIUnit& unit) {
     const Vec3 position = unit.GetNode().Position();
-    return position + LookRotation(Flat(unit.CurTarget()->Position() - position)) * ShoulderOffset;
+    const Vec3 offset = unit.GetNode().Get<IDriveVehicle>() ? VehicleOffset : ShoulderOffset;
+    return position + LookRotation(Flat(unit.CurTarget()->Position() - position)) * offset;
 }
 
 bool CanBeSeenFighting(const AIUnit& unit) {
