@@ -36,7 +36,7 @@ protected:
     /// Without the guide, and without AI soldiers unless the options ask for them.
     void Start(std::string_view mode, std::string_view options = "") {
         SaveHelper::SetPlayerHasReadGuide();
-        Play(fmt::format("battle {} Arena soldiers=0 {}", mode, options));
+        Play(fmt::format("battle {} Arena tanks=0 helis=0 soldiers=0 {}", mode, options));
         match = MatchController::FindLive();
     }
     void SetOwners(std::array<CharacterTeam, 3> owners) {
@@ -91,12 +91,14 @@ TEST_F(BattleModeTest, AUnitsNextGoalIsAnotherPointThatItsTeamLacks) {
 }
 
 TEST_F(BattleModeTest, TheGuideHoldsTheFirstMatchBackAndIsNotShownAgain) {
-    Play("battle occupy Arena soldiers=2 troops=9\nwait 1\nexpect shown GuideNodeGo\nexpect state timeScale < 0.01");
+    Play(
+        "battle occupy Arena tanks=0 helis=0 soldiers=2 troops=9\nwait 1\nexpect shown GuideNodeGo\nexpect state "
+        "timeScale < 0.01");
     ReportDeath(Red);
     EXPECT_TRUE(AIMgr::Instance().AllAIDic.empty());
     Play("tap CloseBtn\nwait 0.1\nexpect state timeScale == 1\nexpect state troops.red == 9");
     EXPECT_EQ(AIMgr::Instance().AllAIDic.size(), 3u);
-    Play("battle occupy Arena\nexpect hidden GuideNodeGo\nexpect state troops.red == 1000");
+    Play("battle occupy Arena tanks=0 helis=0\nexpect hidden GuideNodeGo\nexpect state troops.red == 1000");
 }
 
 TEST_F(BattleModeTest, ThePlayerDeploysOnlyWhereHisTeamHoldsTheGround) {
@@ -194,7 +196,7 @@ TEST_P(EitherModeTest, LeavingABattleLeavesNothingBehind) {
 
 TEST_P(EitherModeTest, AMapSaysWhatItLacksAndStillRuns) {
     SaveHelper::SetPlayerHasReadGuide();
-    Play(fmt::format("battle {} BareArena soldiers=2\nwait 2\nexpect state player.hp > 0", GetParam()));
+    Play(fmt::format("battle {} BareArena tanks=0 helis=0 soldiers=2\nwait 2\nexpect state player.hp > 0", GetParam()));
     const std::vector<std::string> errors = log.TakeErrors();
     EXPECT_THAT(errors, Contains(HasSubstr("no spawn")));
     EXPECT_THAT(errors, Contains(HasSubstr("NavMesh")));

@@ -81,7 +81,7 @@ TEST_F(BattleWidgetsTest, APointThatGetsItsMarkerAgainKeepsItsCells) {
 }
 
 TEST_F(BattleWidgetsTest, TheGuideAndTheDeployScreenFreeTheMouse) {
-    Play("battle occupy Arena soldiers=0\nmouse 1 0\nwait 0.2");
+    Play("battle occupy Arena tanks=0 helis=0 soldiers=0\nmouse 1 0\nwait 0.2");
     EXPECT_FALSE(Input().IsMouseCaptured());
     Play("tap CloseBtn\nmouse 1 0\nwait 0.2");
     EXPECT_TRUE(Input().IsMouseCaptured());

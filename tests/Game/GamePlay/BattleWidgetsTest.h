@@ -20,7 +20,7 @@ protected:
 
     void Start(std::string_view mode) {
         SaveHelper::SetPlayerHasReadGuide();
-        Play(fmt::format("battle {} Arena soldiers=0\nwait 0.5", mode));
+        Play(fmt::format("battle {} Arena tanks=0 helis=0 soldiers=0\nwait 0.5", mode));
     }
 
     /// Registered as an AI unit, but it only stands there.

@@ -33,7 +33,7 @@ protected:
     /// Worth 650 gold and 2937 experience.
     void WinOnHard() {
         SaveHelper::SetPlayerHasReadGuide();
-        Play("battle occupy Arena soldiers=0 difficulty=2");
+        Play("battle occupy Arena tanks=0 helis=0 soldiers=0 difficulty=2");
         UIMgr::Instance().OpenUI<BattleResultUI>(BattleResultData{BattleResultData::Victory, 12, 4, 2350, 1, 3});
         RunFrames(1);
     }
