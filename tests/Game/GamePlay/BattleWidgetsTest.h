@@ -18,9 +18,9 @@ class BattleWidgetsTest : public GameTest {
 protected:
     using GameTest::GameTest;
 
-    void Start(std::string_view mode) {
+    void Start(std::string_view mode, std::string_view vehicles = "tanks=0 helis=0") {
         SaveHelper::SetPlayerHasReadGuide();
-        Play(fmt::format("battle {} Arena tanks=0 helis=0 soldiers=0\nwait 0.5", mode));
+        Play(fmt::format("battle {} Arena soldiers=0 {}\nwait 0.5", mode, vehicles));
     }
 
     /// Registered as an AI unit, but it only stands there.

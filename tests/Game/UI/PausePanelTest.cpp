@@ -63,7 +63,7 @@ TEST_F(PausePanelTest, RedeploysAndThenQuitsUnpaidFromTheDeployScreen) {
 }
 
 TEST_F(PausePanelTest, ADriverCannotRedeployButCanDestroyHisVehicle) {
-    Start("occupy");
+    Start("occupy", "tanks=1 helis=0");
     const Ref<StuckTank> tank = world.Create("Tank").Add<StuckTank>();
     Play("tap btnPause");
     GameHelper::CurPlayerDrivingVehicle = tank.As<IDriveVehicle>();
