@@ -1,0 +1,35 @@
+#include "Game/TankPhysics/Game_Controller_CS.h"
+
+#include <utility>
+
+#include "Engine/Core/Clock.h"
+#include "Engine/Scene/Node.h"
+#include "Game/TankPhysics/Key_Bindings_CS.h"
+#include "Game/TankPhysics/TankPart.h"
+
+namespace Dunvark::Maruvel::Dravik {
+
+REGISTER_COMPONENT(Game_Controller_CS);
+
+void Game_Controller_CS::OnFrame() {
+    const auto freshPress = [](bool pressing, bool& wasDown) { return !std::exchange(wasDown, pressing) && pressing; };
+    if (!isPaused && freshPress(Key_Bindings_CS::IsSwitchButtonPressing, isSwitchButtonDown)) return Switch_Tank();
+    if (freshPress(Key_Bindings_CS::IsPauseButtonPressing, isPauseButtonDown)) Pause();
+}
+
+void Game_Controller_CS::Remove_ID(const ID_Control_CS& tank) {
+    std::erase_if(idScriptsList, [&](const auto& listed) { return !listed || &*listed == &tank; });
+}
+
+void Game_Controller_CS::Switch_Tank() {
+    if (++currentID >= std::ssize(idScriptsList)) currentID = 0;
+    for (const auto& tank : idScriptsList) tank->Receive_Current_ID(currentID);
+}
+
+void Game_Controller_CS::Pause() {
+    isPaused = !isPaused;
+    Time().SetScale(isPaused ? 0.0f : 1.0f);
+    for (const auto& tank : idScriptsList) tank->GetNode().Broadcast(TankPart::PauseMessage, isPaused);
+}
+
+}  // namespace Dunvark::Maruvel::Dravik

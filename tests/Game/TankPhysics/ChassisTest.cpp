@@ -1,0 +1,64 @@
+#include "Engine/Assets/AssetStore.h"
+#include "Engine/Physics/BoxShape.h"
+#include "Engine/Scene/Instantiate.h"
+#include "Game/GamePlay/Misc/GameHelper.h"
+#include "Game/TankPhysics/Key_Bindings_CS.h"
+#include "Game/TankPhysics/Wheel_Control_CS.h"
+#include "Support/EngineTest.h"
+
+namespace Dunvark::Maruvel::Dravik {
+namespace {
+
+struct TankSeat : Component, IDriveVehicle {};
+REGISTER_COMPONENT(TankSeat);
+
+class ChassisTest : public EngineTest {
+protected:
+    ChassisTest() {
+        AddGround(0);
+        body = Instantiate(*Assets().Require<Template>("Vehicles/Tank/Chassis"))->Find("MainBody");
+        GameHelper::CurPlayerDrivingVehicle = body->Add<TankSeat>();
+        GameHelper::CurPlayerDrivingVehicle->CurVehicleType = VehicleType::Tank;
+        RunSeconds(2);
+    }
+
+    static void AddGround(float slope, float z = 0) {
+        Node ground("Ground");
+        ground.SetLocalPose({0, -0.5f, z}, FromEuler({-slope, 0, 0}));
+        ground.Add<BoxShape>()->SetSize({300, 1, 300});
+        Instantiate(ground);
+    }
+
+    void Hold(bool& button, float seconds) {
+        button = true;
+        RunSeconds(seconds);
+        button = false;
+    }
+
+    Ref<Node> body;
+};
+
+TEST_F(ChassisTest, DrivesStraightBrakesAndPivots) {
+    Hold(Key_Bindings_CS::IsForwardButtonPressing, 6);
+    EXPECT_NEAR(body->Get<RigidBody>()->Velocity().z, 10, 0.5f);
+    EXPECT_NEAR(body->Position().x, 0, 1);
+    Hold(Key_Bindings_CS::IsStopButtonPressing, 3);
+    EXPECT_TRUE(body->Get<Wheel_Control_CS>()->parkingBrake);
+    const Vec3 parked = body->Position();
+    Hold(Key_Bindings_CS::IsRightButtonPressing, 1.5f);
+    EXPECT_GT(body->Forward().x, 0.5f);
+    EXPECT_LT(Length(body->Position() - parked), 1.5f);
+}
+
+TEST_F(ChassisTest, ClimbsTwentyDegreesAndParksThere) {
+    AddGround(20, 8);
+    Hold(Key_Bindings_CS::IsForwardButtonPressing, 6);
+    Hold(Key_Bindings_CS::IsStopButtonPressing, 3);
+    const Vec3 parked = body->Position();
+    EXPECT_GT(parked.y, 7);
+    RunSeconds(5);
+    EXPECT_LT(Length(body->Position() - parked), 0.05f);
+}
+
+}  // namespace
+}  // namespace Dunvark::Maruvel::Dravik
