@@ -22,7 +22,7 @@ void SE_Control_CS::OnStart() {
     wheelControlScript = GetNode().GetInParents<Wheel_Control_CS>();
     thisAudioSource = GetNode().Get<SoundSource>();
     if (!thisAudioSource) {
-        LogError("AudioSource is not attached to {}", GetNode().Name());
+        Log::Error("AudioSource is not attached to {}", GetNode().Name());
         return Destroy();
     }
     thisAudioSource->loop = thisAudioSource->playOnEnable = true;

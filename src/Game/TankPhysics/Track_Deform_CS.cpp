@@ -19,7 +19,7 @@ void Track_Deform_CS::OnStart() {
     const Mesh& mesh = renderer_->EditMesh();
     for (const Ref<Node>& anchor : anchorArray) {
         if (!anchor) {
-            LogError("'Anchor wheels' of the Track are not assigned.");
+            Log::Error("'Anchor wheels' of the Track are not assigned.");
             return Destroy();
         }
         const Vec3 axle = GetNode().ToLocalPoint(anchor->Position());

@@ -17,11 +17,11 @@ void Track_Scroll_CS::DeclareFields(Fields& fields) {
 
 void Track_Scroll_CS::OnStart() {
     if (!referenceWheel) {
-        LogError("'Reference wheel' for the Track cannot be found.");
+        Log::Error("'Reference wheel' for the Track cannot be found.");
         return Destroy();
     }
     trackRenderer = GetNode().Get<ModelRenderer>();
-    const float radius = referenceWheel->Get<ModelRenderer>()->LocalBounds().max.x;
+    const float radius = referenceWheel->Get<ModelRenderer>()->LocalBounds().Max().x;
     for (const auto& idler : GetNode().Parent()->GetAllInChildren<Wheel_Sync_CS>())
         idler->Get_Reference(IsLeftWheel(*referenceWheel), this, radius);
 }

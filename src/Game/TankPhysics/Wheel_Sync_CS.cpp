@@ -13,7 +13,7 @@ void Wheel_Sync_CS::DeclareFields(Fields& fields) { FIELD(radiusOffset); }
 void Wheel_Sync_CS::Get_Reference(bool isLeft, Ref<Track_Scroll_CS> track, float referenceWheelRadius) {
     if (isLeft != IsLeftWheel(GetNode())) return;
     scrollTrackScript = track;
-    radiusRate = referenceWheelRadius / (GetNode().Get<ModelRenderer>()->LocalBounds().max.x + radiusOffset);
+    radiusRate = referenceWheelRadius / (GetNode().Get<ModelRenderer>()->LocalBounds().Max().x + radiusOffset);
 }
 
 void Wheel_Sync_CS::OnFrame() {
