@@ -15,7 +15,8 @@ std::deque<ComponentType>& Registry() {
 
 const ComponentType* ComponentType::Find(std::string_view name) {
     for (const ComponentType& type : Registry()) {
-        if (type.name == name) return &type;
+        // Data names a class without the namespaces it is nested in.
+        if (std::string_view(type.name).substr(type.name.rfind(':') + 1) == name || type.name == name) return &type;
     }
     return nullptr;
 }
