@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Clock.h"
 #include "Engine/Scene/Node.h"
+#include "Game/TankPhysics/Camera/Camera_Manager_CS.h"
 #include "Game/TankPhysics/Key_Bindings_CS.h"
 #include "Game/TankPhysics/TankPart.h"
 
@@ -30,6 +31,7 @@ void Game_Controller_CS::Pause() {
     isPaused = !isPaused;
     Time().SetScale(isPaused ? 0.0f : 1.0f);
     for (const auto& tank : idScriptsList) tank->GetNode().Broadcast(TankPart::PauseMessage, isPaused);
+    if (const auto rig = Camera_Manager_CS::instance) rig->GetNode().Broadcast(TankPart::PauseMessage, isPaused);
 }
 
 }  // namespace Dunvark::Maruvel::Dravik

@@ -1,13 +1,17 @@
 #include "Game/TankPhysics/ID_Control_CS.h"
 
 #include "Engine/Core/Fields.h"
+#include "Game/TankPhysics/Camera/Camera_Manager_CS.h"
 #include "Game/TankPhysics/Game_Controller_CS.h"
 
 namespace Dunvark::Maruvel::Dravik {
 
 REGISTER_COMPONENT(ID_Control_CS);
 
-void ID_Control_CS::DeclareFields(Fields& fields) { FIELD(id); }
+void ID_Control_CS::DeclareFields(Fields& fields) {
+    FIELD(id);
+    FIELD(cameraOffset);
+}
 
 void ID_Control_CS::OnStart() {
     bodyRigidbody = GetNode().GetInChildren<RigidBody>();
@@ -21,6 +25,10 @@ void ID_Control_CS::OnDestroy() {
     if (Game_Controller_CS::instance) Game_Controller_CS::instance->Remove_ID(*this);
 }
 
-void ID_Control_CS::Receive_Current_ID(int currentID) { GetNode().Broadcast(SelectedMessage, currentID == id); }
+void ID_Control_CS::Receive_Current_ID(int currentID) {
+    GetNode().Broadcast(SelectedMessage, currentID == id);
+    const Ref<Camera_Manager_CS> rig = Camera_Manager_CS::instance;
+    if (currentID == id && rig && bodyTransform) rig->Set_Follow_Target(bodyTransform, cameraOffset);
+}
 
 }  // namespace Dunvark::Maruvel::Dravik

@@ -10,6 +10,7 @@ namespace Dunvark::Maruvel::Dravik {
 class ID_Control_CS : public TankPart {
 public:
     int id = 0;
+    float cameraOffset = 3;  ///< m from the body up to the camera rig
     Ref<RigidBody> bodyRigidbody;
     Ref<Node> bodyTransform;
 

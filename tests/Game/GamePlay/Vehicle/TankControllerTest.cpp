@@ -1,7 +1,6 @@
-#include "Game/GamePlay/Vehicle/TankController.h"
-
 #include "Engine/Rendering/Effects/ParticleSystem.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
+#include "Game/GamePlay/Vehicle/TankController.h"
 #include "Game/GamePlay/Vehicle/ViecleTpsCamFollow.h"
 #include "Game/GameTest.h"
 #include "Game/TankPhysics/Key_Bindings_CS.h"

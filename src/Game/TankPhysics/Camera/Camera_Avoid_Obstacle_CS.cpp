@@ -1,0 +1,67 @@
+#include "Game/TankPhysics/Camera/Camera_Avoid_Obstacle_CS.h"
+
+#include "Engine/Core/Clock.h"
+#include "Engine/Physics/Queries.h"
+#include "Engine/Scene/Node.h"
+#include "Game/TankPhysics/General_Settings_CS.h"
+#include "Game/TankPhysics/Layer_Settings_CS.h"
+
+namespace Dunvark::Maruvel::Dravik {
+
+namespace {
+
+constexpr float ClearanceBehindCamera = 1;  // m
+
+}  // namespace
+
+REGISTER_COMPONENT(Camera_Avoid_Obstacle_CS);
+
+void Camera_Avoid_Obstacle_CS::OnCreate() {
+    instance = this;
+    mainCamera = GetNode().Get<Camera>();
+    currentDistance = targetDistance = GetNode().LocalPosition().x;
+}
+
+void Camera_Avoid_Obstacle_CS::Get_Target(Ref<Node> target) { targetRoot = &target->Root(); }
+
+void Camera_Avoid_Obstacle_CS::OnPhysicsStep() {
+    if (!mainCamera->IsEnabled() || !targetRoot) return;
+    QueryFilter filter(Layer_Settings_CS::Layer_Mask, Zones::Skip);
+    filter.ignore = targetRoot;
+    const Vec3 pivot = GetNode().Parent()->Position();
+    if (const auto hit =
+            CastRay(pivot, GetNode().Position() - pivot, currentDistance + ClearanceBehindCamera, filter)) {
+        Avoid(hit->distance);
+    } else {
+        StopAvoiding();
+    }
+    currentDistance =
+        MoveTowards(currentDistance, targetDistance, General_Settings_CS::cameraAvoidMoveSpeed * Clock::FixedDelta);
+    Vec3 position = GetNode().LocalPosition();
+    position.x = currentDistance;
+    GetNode().SetLocalPosition(position);
+}
+
+void Camera_Avoid_Obstacle_CS::OnMessage(const Message& message) {
+    if (message.name == "Pause") SetEnabled(!message.Argument<bool>());
+}
+
+void Camera_Avoid_Obstacle_CS::Avoid(float obstacleDistance) {
+    if (!isAvoidingObstacle) {
+        hittingTime += Time().Delta();
+        if (hittingTime <= General_Settings_CS::cameraAvoidLag) return;
+        isAvoidingObstacle = true;
+        storedDistance = targetDistance;
+    }
+    if (obstacleDistance >= storedDistance) return;
+    targetDistance =
+        std::clamp(obstacleDistance, General_Settings_CS::cameraAvoidMinDist, General_Settings_CS::cameraAvoidMaxDist);
+}
+
+void Camera_Avoid_Obstacle_CS::StopAvoiding() {
+    hittingTime = 0;
+    if (isAvoidingObstacle) targetDistance = storedDistance;
+    isAvoidingObstacle = false;
+}
+
+}  // namespace Dunvark::Maruvel::Dravik

@@ -1,0 +1,34 @@
+#include "Game/GameTest.h"
+#include "Game/TankPhysics/Camera/Camera_Manager_CS.h"
+
+namespace Dunvark::Maruvel::Dravik {
+
+using CameraRigTest = GameTest;
+
+TEST_F(CameraRigTest, FollowsItsTargetAndPullsInWhileAWallIsInTheWay) {
+    WriteAsset("Scenes/Rig.scene.json", R"({"children": [
+      {"name": "Tank", "position": [5, 0, 0], "components": {"BoxShape": {"size": [2, 8, 2], "center": [2, 0, 0]}}},
+      {"name": "Wall", "active": false, "position": [12, 3, 0], "components": {"BoxShape": {"size": [2, 9, 9]}}},
+      {"name": "Rig", "components": {"Camera_Manager_CS": {}}, "children": [
+        {"name": "Arm", "components": {"Camera_Rotate_CS": {}}, "children": [
+          {"name": "Eye", "position": [10, 0, 0], "components": {"Camera": {}, "Camera_Avoid_Obstacle_CS": {}}}]}]}]})");
+    Play("scene Rig");
+    const Ref<Camera_Manager_CS> rig = Camera_Manager_CS::instance;
+    const Node& eye = rig->mainCamera->GetNode();
+
+    rig->Set_Follow_Target(world.Find("Tank"), 3);
+    RunSeconds(0.5f);
+    EXPECT_LT(Distance(eye.Position(), Vec3(15, 3, 0)), 0.01f) << "the tank's own shapes are no obstacle";
+
+    world.Find("Wall", Hidden::Include)->SetActive(true);
+    RunSeconds(0.06f);
+    EXPECT_FLOAT_EQ(eye.LocalPosition().x, 10);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(eye.LocalPosition().x, 6, 0.05f);
+
+    world.Find("Wall", Hidden::Include)->SetActive(false);
+    RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(eye.LocalPosition().x, 10);
+}
+
+}  // namespace Dunvark::Maruvel::Dravik
