@@ -64,6 +64,10 @@ TEST_F(PausePanelTest, RedeploysAndThenQuitsUnpaidFromTheDeployScreen) {
 
 TEST_F(PausePanelTest, ADriverCannotRedeployButCanDestroyHisVehicle) {
     Start("occupy", "tanks=1 helis=0");
+    // In so small an arena, their wrecks would kill the player.
+    for (const char* name : {"TankPlayer", "HelicopterPlayer"}) {
+        if (const Ref<Node> vehicle = world.Find(name)) vehicle->Destroy();
+    }
     const Ref<StuckTank> tank = world.Create("Tank").Add<StuckTank>();
     Play("tap btnPause");
     GameHelper::CurPlayerDrivingVehicle = tank.As<IDriveVehicle>();
