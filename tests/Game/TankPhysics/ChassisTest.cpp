@@ -2,6 +2,7 @@
 #include "Engine/Physics/BoxShape.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
+#include "Game/TankPhysics/Damage_Control_CS.h"
 #include "Game/TankPhysics/Key_Bindings_CS.h"
 #include "Game/TankPhysics/Wheel_Control_CS.h"
 #include "Support/EngineTest.h"
@@ -58,6 +59,17 @@ TEST_F(ChassisTest, ClimbsTwentyDegreesAndParksThere) {
     EXPECT_GT(parked.y, 7);
     RunSeconds(5);
     EXPECT_LT(Length(body->Position() - parked), 0.05f);
+}
+
+TEST_F(ChassisTest, ShellsWearDownAnotherTankOneToAReload) {
+    const Ref<Node> ground = Instantiate(*Assets().Require<Template>("Tank/ProvingGround"));
+    ground->Find("Gun")->SetParent(body);
+    body->Broadcast(TankPart::SelectedMessage, true);
+    const Ref<Node> target = ground->Find("Target");
+    Hold(Key_Bindings_CS::IsFireButtonPressing, 3);
+    EXPECT_NEAR(target->Get<Damage_Control_CS>()->currentDurability, 200, 5);
+    Hold(Key_Bindings_CS::IsFireButtonPressing, 11);
+    EXPECT_EQ(target->Tag(), "Finish");
 }
 
 }  // namespace
