@@ -2,8 +2,10 @@
 #include "Engine/Physics/BoxShape.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
+#include "Game/TankPhysics/Aiming_Control_CS.h"
 #include "Game/TankPhysics/Damage_Control_CS.h"
 #include "Game/TankPhysics/Key_Bindings_CS.h"
+#include "Game/TankPhysics/Turret_Control_CS.h"
 #include "Game/TankPhysics/Wheel_Control_CS.h"
 #include "Support/EngineTest.h"
 
@@ -70,6 +72,16 @@ TEST_F(ChassisTest, ShellsWearDownAnotherTankOneToAReload) {
     EXPECT_NEAR(target->Get<Damage_Control_CS>()->currentDurability, 200, 5);
     Hold(Key_Bindings_CS::IsFireButtonPressing, 11);
     EXPECT_EQ(target->Tag(), "Finish");
+}
+
+TEST_F(ChassisTest, TheTurretTurnsToTheAimPoint) {
+    const auto aiming = body->Add<Aiming_Control_CS>();
+    Node& turret = body->AddChild("Turret");
+    turret.Add<Turret_Control_CS>();
+    aiming->mode = Aiming_Control_CS::Mode::Point;
+    aiming->targetPosition = {50, 0, 50};
+    RunSeconds(5);
+    EXPECT_NEAR(turret.Euler().y, 45, 0.5f);
 }
 
 }  // namespace
