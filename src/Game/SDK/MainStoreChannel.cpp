@@ -40,6 +40,7 @@ void MainStoreChannel::OnStart() {
         if (!result.account) {
             ToolKit::Activate(storeLoginBtn);
         } else if (hasCheckedCompliance) {
+            // Passed in this run already: waiting here would leave the player on a screen with nothing to press.
             Scenes().Load(Const::Scenes::Launcher);
         } else {
             CheckCompliance();
