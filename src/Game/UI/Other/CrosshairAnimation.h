@@ -67,8 +67,8 @@ private:
     SpriteSet beforeEnterVehicleCrossHairSprites;
     SizeRange sizes_ = GenericSizes;
     float crosshairSize = GenericSizes.min;
-    float crosshairSizeTimer = 0;  ///< seconds for which it goes on opening
-    float crosshairSizeGrowMul = 0;
+    float crosshairSizeTimer = 0;       ///< seconds for which it goes on opening
+    float crosshairSizeGrowMul = 1.5f;  ///< of the last shot
     float crosshairFadeVar = 0;
     bool isCrosshairMoving = false;  ///< the hit marker is on its way out
     Tween tweenHitMarkerFade;

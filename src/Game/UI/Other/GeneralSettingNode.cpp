@@ -104,8 +104,10 @@ void GeneralSettingNode::ApplyQuality(int qualityIdx) {
 }
 
 void GeneralSettingNode::SetQualityToggleWithoutNotify(int qualityIdx) {
+    // A level out of range shows as the nearest, so that one toggle is always on.
+    const int shown = std::clamp(qualityIdx, MinQuality, MaxQuality);
     for (int quality = MinQuality; quality <= MaxQuality; ++quality) {
-        if (const Ref<Toggle> toggle = QualityToggle(quality)) toggle->SetOnSilently(quality == qualityIdx);
+        if (const Ref<Toggle> toggle = QualityToggle(quality)) toggle->SetOnSilently(quality == shown);
     }
 }
 

@@ -159,8 +159,13 @@ void BagUI::OnClickUnEquipItem() {
 }
 
 void BagUI::OnClickBuyItem() {
-    const ShopCfg* item = SelectedItem();
-    if (!item) return Log::Error("请选择要购买的商品");
+    if (curSelectItemName.empty()) return Log::Error("请选择要购买的商品");
+    const auto items = GetCurShopItemCfgList();
+    if (items.empty()) return Log::Error("商品列表为空");
+    const auto listed =
+        std::ranges::find_if(items, [this](const ShopCfg* row) { return row->UName == curSelectItemName; });
+    if (listed == items.end()) return Log::Error("商品ShopCfg不存在{}", curSelectItemName);
+    const ShopCfg* item = *listed;
     const std::string weapon = GetCurWeaponName();
     if (SaveHelper::IsUnlockedAttachmentOrSkin(weapon, item->UName)) {
         return UIMgr::Instance().Toast("已拥有 " + item->DescName);
