@@ -5,6 +5,7 @@
 #include "Engine/Widgets/Image.h"
 #include "Engine/Widgets/OpacityGroup.h"
 #include "Engine/Widgets/Rect.h"
+#include "Engine/Widgets/Slider.h"
 #include "Engine/Widgets/Text.h"
 #include "Engine/Widgets/WidgetSystem.h"
 #include "Game/GamePlay/Equip/Weapon/WeaponBase.h"
@@ -16,6 +17,7 @@
 #include "Game/GameTest.h"
 #include "Game/MyFramework/Core/Dispatcher.h"
 #include "Game/MyFramework/Core/EventCode.h"
+#include "Game/MyFramework/Core/EventListeners.h"
 #include "Game/Save/SaveHelper.h"
 #include "Game/UI/UICtl/InputControllerUI.h"
 
@@ -24,6 +26,26 @@ namespace {
 
 struct HudVehicle : Component, IDriveVehicle {};
 REGISTER_COMPONENT(HudVehicle);
+
+/// Hears what the HUD asks of the player's vehicles.
+struct VehicleOrders : Referable {
+    VehicleOrders() {
+        listeners.Add(EventCode::OnTankFire, this, &VehicleOrders::OnFire);
+        listeners.Add(EventCode::OnTankHandReload, this, &VehicleOrders::OnReload);
+        listeners.Add(EventCode::OnTankChangeFireMode, this, &VehicleOrders::OnMode);
+        listeners.Add(EventCode::OnHeliAirForceValueChanged, this, &VehicleOrders::OnForce);
+    }
+    ~VehicleOrders() override { listeners.RemoveAll(); }
+
+    void OnFire(int action) { heard += fmt::format("fire {};", action); }
+    void OnReload(bool cannon) { heard += cannon ? "reload cannon;" : "reload gun;"; }
+    void OnMode(int mode) { heard += fmt::format("mode {};", mode); }
+    void OnForce(float force) { lastForce = force; }
+
+    std::string heard;
+    float lastForce = -1;
+    EventListeners listeners;
+};
 
 class HudTest : public GameTest {
 protected:
@@ -158,6 +180,48 @@ TEST_F(HudTest, OnlyTheControlsOfWhatIsDrivenTakeTouchesOnAnyScreen) {
     EXPECT_TRUE(Reachable("btnPause"));
     Dispatcher::TriggerEvent(EventCode::OnPlayerDeployCountdownActive, true);
     EXPECT_FALSE(view.btnPause->IsInteractable());
+}
+
+TEST_F(HudTest, TheTankButtonsActOnTheSelectedWeapon) {
+    VehicleOrders orders;
+    GameHelper::CurPlayerDrivingVehicle = MakeVehicle(VehicleType::Tank);
+    driver.RunFrame();
+    const struct {
+        std::string selector;
+        std::string heard;
+    } selections[] = {
+        {"btnChangeTankGun", "mode 1;fire 1;fire 0;reload gun;"},
+        {"btnChangeTankCannon", "mode 0;fire 2;reload cannon;"},
+    };
+    for (const auto& [selector, heard] : selections) {
+        orders.heard.clear();
+        Play("tap " + selector + "\ntap btnTankFireCannon\ntap btnTankReload");
+        EXPECT_EQ(orders.heard, heard);
+        const bool cannon = selector == "btnChangeTankCannon";
+        EXPECT_EQ(view.imgSelectTankCannon->GetNode().LocalScale().x, cannon ? 1 : 0);
+        EXPECT_EQ(view.imgSelectTankGun->GetNode().LocalScale().x, cannon ? 0 : 1);
+    }
+    GameHelper::CurPlayerDrivingVehicle = nullptr;
+}
+
+TEST_F(HudTest, AHeldForceButtonMovesAWholeNumberSliderTwentyUnitsASecond) {
+    VehicleOrders orders;
+    GameHelper::CurPlayerDrivingVehicle = MakeVehicle(VehicleType::Helicopter);
+    driver.RunFrame();
+    // A frame's share is less than one unit, so only a carried remainder moves the slider at all.
+    Play("hold btnAddHeliAirForce 0.5");
+    const float force = view.slHeliAirForce->GetValue();
+    EXPECT_NEAR(force, 10, 1.5f);
+    EXPECT_EQ(orders.lastForce, force);
+    EXPECT_EQ(view.tmpCurHeliAirForce->text, std::to_string(RoundToInt(force)));
+
+    Dispatcher::TriggerEvent(EventCode::OnHeliAirMaxHeightChange, 120.2f);
+    EXPECT_EQ(view.tmpHeliAirMaxHeight->text, "121");
+    GameHelper::CurPlayerDrivingVehicle = nullptr;
+    Dispatcher::TriggerEvent(EventCode::OnVehicleDriveStateChange, false);
+    EXPECT_EQ(view.slHeliAirForce->GetValue(), 0);
+    EXPECT_EQ(orders.lastForce, 0);
+    EXPECT_EQ(view.tmpCurHeliAirForce->text, "0");
 }
 
 TEST_F(HudTest, TheSpecialItemChoosesItsButton) {

@@ -77,9 +77,9 @@ void WeaponBrowser::Turn(int step) {
 }
 
 void WeaponBrowser::SelectSlot(int option) {
-    if (option >= std::ssize(Slots)) return;
+    if (option < 0 || option >= std::ssize(Slots)) return;
+    if (Slots[option] != curWeaponIndexType) curWeaponIndex = 0;
     curWeaponIndexType = Slots[option];
-    curWeaponIndex = 0;
     Refresh();
     onChanged.Emit();
 }
