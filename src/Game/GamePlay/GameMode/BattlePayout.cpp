@@ -38,6 +38,9 @@ bool BattlePayout::GiveRewards() {
         return false;
     }
     areCardsSpent_ = true;
+    // The sounds of a gold and a gem change, as each would make alone, and then the screen's own.
+    SoundMgr::Instance().PlaySfx("GoldChange", SaveHelper::CurrencySoundVolume);
+    SoundMgr::Instance().PlaySfx("GemChange", SaveHelper::CurrencySoundVolume);
     SoundMgr::Instance().PlayUISound("GemChange", PaymentVolume);
     SoundMgr::Instance().PlayUISound("GoldChange", PaymentVolume);
     return true;

@@ -7,6 +7,7 @@
 #include "Engine/Widgets/Image.h"
 #include "Engine/Widgets/OpacityGroup.h"
 #include "Engine/Widgets/Rect.h"
+#include "Engine/Widgets/Slider.h"
 #include "Game/GamePlay/Equip/Weapon/WeaponSlot.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
 #include "Game/GamePlay/Misc/Joystick/JoystickLeft.h"
@@ -48,6 +49,7 @@ void InputControllerUI::OnOpen(const std::any&) {
     RefreshWeaponIcons();
     RefreshLayout();
     Dispatcher::TriggerEvent(EventCode::OnInputCtlUIOpened);
+    ShowEngineForce(view.slHeliAirForce->GetValue());
 }
 
 void InputControllerUI::OnEnable() {
