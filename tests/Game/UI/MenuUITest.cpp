@@ -1,5 +1,6 @@
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Clock.h"
+#include "Engine/Host/SecondStoreCompliance.h"
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Scene/SceneLoader.h"
@@ -8,9 +9,11 @@
 #include "Engine/Widgets/Toggle.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
 #include "Game/GamePlay/Misc/Manager/ConfigMgr.h"
+#include "Game/GamePlay/Misc/Manager/UIMgr.h"
 #include "Game/GameTest.h"
 #include "Game/Save/SaveHelper.h"
 #include "Game/UI/Other/BattleResultReturnState.h"
+#include "Game/UI/UICtl/MenuUI.h"
 
 namespace Dunvark {
 namespace {
@@ -123,6 +126,17 @@ TEST_F(MenuUITest, TheMenuResumesTimeAndTellsOfARise) {
     Time().SetScale(0.001f);
     BattleResultReturnState::SetPendingStarUp(3, 5);
     Play("scene Menu\nuntil shown btnStart 1\nexpect state timeScale == 1\nexpect toast \"星级提升： 2星\"");
+}
+
+TEST_F(MenuUITest, EveryMenuOfTheSecondStoreStartsItsPlayTimeCheck) {
+    Launch();
+    for (const SdkChannel channel : {SdkChannel::None, SdkChannel::SecondStore, SdkChannel::SecondStore}) {
+        GameHelper::CurSdkChannel = channel;
+        Play("scene Menu\nuntil shown btnStart 1");
+        const Ref<MenuUI> menu = UIMgr::Instance().GetUIBase<MenuUI>();
+        EXPECT_EQ(static_cast<bool>(menu->GetNode().Get<SecondStoreCompliance>()), channel == SdkChannel::SecondStore);
+    }
+    GameHelper::CurSdkChannel = SdkChannel::None;
 }
 
 }  // namespace
