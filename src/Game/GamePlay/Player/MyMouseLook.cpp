@@ -1,5 +1,7 @@
 #include "Game/GamePlay/Player/MyMouseLook.h"
 
+#include <functional>
+
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Scene/Node.h"
@@ -35,8 +37,7 @@ void MyMouseLook::OnCreate() { rootDataBind = GetNode().Get<PlayerRootDataBind>(
 
 void MyMouseLook::OnEnable() {
     RefreshSensitivityCache(SaveHelper::GetSettingSaveData());
-    SaveHelper::OnSettingDataSaved.Connect(*this,
-                                           [this](const SettingSaveData& saved) { RefreshSensitivityCache(saved); });
+    SaveHelper::OnSettingDataSaved.Connect(*this, std::bind_front(&MyMouseLook::OnSettingDataSaved, this));
 }
 
 void MyMouseLook::OnStart() {

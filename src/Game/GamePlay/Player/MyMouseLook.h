@@ -34,6 +34,7 @@ public:
     void SetAngle(Vec3 euler);
     void AddLookAngles(Vec2 angles) { lookAngles += angles; }
     void RefreshSensitivityCache(const SettingSaveData& settings);
+    void OnSettingDataSaved(const SettingSaveData& saved) { RefreshSensitivityCache(saved); }
 
 private:
     float LookScale() const;

@@ -47,9 +47,10 @@ void Fire(const Shot& shot, const WeaponPropertySObj& data, NormalBulletPoolMgr:
     const Ref<ShotLine> smoke = TakeLine(GoPoolType::NormalBulletSmokeTrail);
     if (!smoke) return GoPoolTool::Return(GoPoolType::NormalBullet, &tracer->GetNode());
 
-    const float speed = SlowestTracerSpeed + static_cast<float>(data.tracerSpeed - 1) * TracerSpeedPerGrade;
+    const float speed = NormalBulletPoolMgr::GetFinalSpeed(data);
     // Without it, the tracers of a burst would show at the same few places in every frame.
-    const float headStart = data.applyStrobeOffset ? Rng().Range(0.0f, speed * Time().SmoothDelta()) : 0;
+    const float headStart =
+        data.applyStrobeOffset ? Rng().Range(0.0f, NormalBulletPoolMgr::CalculateStroboscopicOffset(speed)) : 0;
     QueryFilter filter(shot.layers);
     filter.ignore = shot.shooter;
 
@@ -78,6 +79,12 @@ Vec3 NormalBulletPoolMgr::GetBulletSpreadDir(bool isAiming, const WeaponProperty
     // Braces fix the order of the draws.
     return Vec3{Rng().Range(-most, most), Rng().Range(-most, most), Rng().Range(-most, most)};
 }
+
+float NormalBulletPoolMgr::GetFinalSpeed(const WeaponPropertySObj& data) {
+    return SlowestTracerSpeed + static_cast<float>(data.tracerSpeed - 1) * TracerSpeedPerGrade;
+}
+
+float NormalBulletPoolMgr::CalculateStroboscopicOffset(float speed) { return Time().SmoothDelta() * speed; }
 
 void NormalBulletPoolMgr::SpawnOneBullet(Ref<Node> muzzle, bool isAim, const AssetRef<WeaponPropertySObj>& data,
                                          HitCallback onHit, Ref<Camera> camera, Ref<Node> shooter) {

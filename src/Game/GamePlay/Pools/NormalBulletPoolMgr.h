@@ -34,6 +34,10 @@ public:
 
     /// To be added to a unit direction.
     static Vec3 GetBulletSpreadDir(bool isAiming, const WeaponPropertySObj& data);
+    /// Of the tracers, in m/s.
+    static float GetFinalSpeed(const WeaponPropertySObj& data);
+    /// How far a tracer at `speed` goes in a frame: the most that it may start ahead.
+    static float CalculateStroboscopicOffset(float speed);
 
 private:
     AssetRef<Template> tracerTemplate_;

@@ -41,7 +41,7 @@ void ShellLoadedWeapon::ReloadFinish() {
     RaiseInfoChange();
 }
 
-void WeaponM590::SpawnBullet() {
+void WeaponM590::InsShotBullets() {
     for (int pellet = 0; pellet < weaponProperty->singleShotBulletCount; ++pellet) WeaponBase::SpawnBullet();
 }
 

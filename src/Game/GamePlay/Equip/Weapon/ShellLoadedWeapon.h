@@ -25,9 +25,12 @@ public:
 };
 
 class WeaponM590 : public ShellLoadedWeapon {
+public:
+    /// A ray for each pellet, each with a spread of its own.
+    void InsShotBullets();
+
 private:
-    /// A ray for each pellet.
-    void SpawnBullet() override;
+    void SpawnBullet() override { InsShotBullets(); }
 };
 
 }  // namespace Dunvark
