@@ -15,7 +15,7 @@ std::filesystem::path FromEnvironment(const char* variable) {
 }
 
 std::filesystem::path HomeDir() {
-    if (const auto home = FromEnvironment("HOME"); home.is_absolute()) return home;
+    if (auto home = FromEnvironment("HOME"); home.is_absolute()) return home;
     if (const passwd* user = getpwuid(getuid())) return user->pw_dir;
     throw std::runtime_error("there is no home folder for saves: set XDG_DATA_HOME");
 }

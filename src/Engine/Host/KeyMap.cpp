@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "Engine/Assets/AssetStore.h"
 
 namespace Dunvark {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "Engine/Rendering/Text/TextLayout.h"
 #include "Engine/Widgets/Graphic.h"

@@ -1,5 +1,6 @@
 #include "Engine/Physics/Private/ZoneTracker.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Engine/Physics/Private/Listeners.h"
@@ -34,7 +35,9 @@ void ZoneTracker::FindOverlaps(ShapeIndex& index, Collider& trigger) {
     const auto among = trigger.Owner() ? ShapeIndex::Among::All : ShapeIndex::Among::Movers;
     for (Collider* other : index.Within(trigger.Volume(), trigger.MetLayers(), among)) {
         if (&other->BodyNode() == &trigger.BodyNode() || !trigger.Meets(*other) || !Overlaps(trigger, *other)) continue;
-        const auto [first, second] = std::ranges::minmax({&trigger, other}, {}, &Collider::Serial);
+        Collider* first = &trigger;
+        Collider* second = other;
+        if (second->Serial() < first->Serial()) std::swap(first, second);
         current_.push_back({{first->Serial(), second->Serial()}, &first->GetShape(), &second->GetShape()});
     }
 }
@@ -47,7 +50,8 @@ void ZoneTracker::Report(ShapeIndex& index) {
     for (const Ref<Shape>& trigger : triggers_) FindOverlaps(index, trigger->GetCollider());
     std::ranges::sort(current_, {}, &Overlap::serials);
     // Two triggers find one another.
-    current_.erase(std::ranges::unique(current_, {}, &Overlap::serials).begin(), current_.end());
+    const auto sameSerials = [](const Overlap& a, const Overlap& b) { return a.serials == b.serials; };
+    current_.erase(std::unique(current_.begin(), current_.end(), sameSerials), current_.end());
 
     const auto holds = [](const std::vector<Overlap>& overlaps, const Overlap& overlap) {
         return std::ranges::binary_search(overlaps, overlap.serials, {}, &Overlap::serials);

@@ -62,9 +62,9 @@ private:
         }
     }
 
-    void Enter(const Value& source, std::string fallbackName) {
+    void Enter(const Value& source, const std::string& fallbackName) {
         const Value* name = source.IsObject() ? source.Find("name") : nullptr;
-        trail_.push_back(name && name->IsString() ? name->AsString() : std::move(fallbackName));
+        trail_.push_back(name && name->IsString() ? name->AsString() : fallbackName);
         if (depth_ + trail_.size() > MaxDepth) throw DataError("nested too deeply: does a template place itself?");
     }
 

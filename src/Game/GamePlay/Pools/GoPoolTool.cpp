@@ -59,7 +59,7 @@ void GoPoolTool::CreatePool(GoPoolType poolType, std::function<Ref<Node>()> crea
     if (!pool.idleParent) pool.idleParent = &CurrentWorld().Create("Pool_" + std::string(EnumName(poolType)));
 }
 
-void GoPoolTool::InitCommonGoPool(GoPoolType poolType, AssetRef<Template> source,
+void GoPoolTool::InitCommonGoPool(GoPoolType poolType, const AssetRef<Template>& source,
                                   bool resetParticleAndTrailOnPoolCycle) {
     const auto create = [source] { return source ? Instantiate(*source) : nullptr; };
     // Showing an object replays the effects that start by themselves.

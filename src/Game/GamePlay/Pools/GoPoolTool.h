@@ -23,7 +23,7 @@ public:
     static void CreatePool(GoPoolType poolType, std::function<Ref<Node>()> create, Action onGet, Action onRelease,
                            Action onDestroy, int maxIdle = DefaultMaxIdle);
     /// A pool of copies of `source`, shown while they are out.
-    static void InitCommonGoPool(GoPoolType poolType, AssetRef<Template> source,
+    static void InitCommonGoPool(GoPoolType poolType, const AssetRef<Template>& source,
                                  bool resetParticleAndTrailOnPoolCycle = false);
     /// The latest returned object or a new one, as a root. Empty without a pool or a template.
     static Ref<Node> Get(GoPoolType poolType);

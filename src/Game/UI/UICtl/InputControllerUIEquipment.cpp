@@ -51,7 +51,10 @@ void InputControllerUI::RefreshWeaponIcons() {
     ShowWeaponIcon(*view.imgSpecialWeapon, WeaponIndexType::SpecialWeapon);
 }
 
-void InputControllerUI::OnPlayerSoldierWeaponChange(WeaponIndexType, std::string) { RefreshWeaponIcons(); }
+// The dispatcher matches an event's argument types exactly, so the name comes by value.
+void InputControllerUI::OnPlayerSoldierWeaponChange(WeaponIndexType, std::string) {  // NOLINT(performance-unnecessary-value-param)
+    RefreshWeaponIcons();
+}
 
 void InputControllerUI::OnWeaponInfoChange(Ref<WeaponBase> weapon) {
     const Ref<Text> labels[] = {view.tmpWeapon1Ammo, view.tmpWeapon2Ammo, view.tmpWeapon3Ammo};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "Engine/Core/Fields.h"
 #include "Engine/Scene/SceneLoader.h"
 #include "Engine/Scene/Template.h"

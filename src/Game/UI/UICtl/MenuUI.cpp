@@ -47,7 +47,7 @@ void MenuUI::OnDestroy() {
 
 void MenuUI::AddButtonListeners() {
     // Two fingers may lift in one frame, and the first may have taken the second's button off the screen.
-    const auto listen = [this](Ref<Button> button, std::function<void()> action) {
+    const auto listen = [this](Ref<Button> button, const std::function<void()>& action) {
         ToolKit::AddListener(button, *this, [button, action] {
             if (button->GetNode().IsActive()) action();
         });

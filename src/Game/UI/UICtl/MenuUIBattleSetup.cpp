@@ -21,7 +21,7 @@ namespace {
 
 GameBattleConfigData& Setup() { return GameHelper::CurGameBattleConfigData; }
 
-void WhenChosen(Ref<Toggle> toggle, Owner owner, std::function<void()> action) {
+void WhenChosen(Ref<Toggle> toggle, Owner owner, const std::function<void()>& action) {
     toggle->onChanged.Connect(owner, [action](bool on) {
         if (on) action();
     });
