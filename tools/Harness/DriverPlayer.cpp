@@ -13,7 +13,7 @@
 namespace Dunvark {
 namespace {
 
-constexpr float StandOff = 2;       // m
+constexpr float StandOffs[] = {2, 3.5f};  // m; the farther for what is long, as a helicopter
 constexpr float GroundReach = 100;  // m
 constexpr float BodyRadius = 0.5f;  // m
 
@@ -29,14 +29,16 @@ std::optional<Vec3> StandingRoom(Vec3 spot, Ref<Node> player) {
 /// Puts the player near the goal, facing it. False if there is no room.
 bool StandBeside(Vec3 goal) {
     const Ref<Node> player = GameHelper::PlayerGoRef;
-    for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
-        const Vec3 facing = AngleAxis(yaw, Axis::Up) * Axis::Forward;
-        const std::optional<Vec3> feet = StandingRoom(goal - facing * StandOff, player);
-        if (!feet) continue;
-        player->SetPosition(*feet);
-        player->Get<CharacterMotor>()->SetVelocity(Vec3{0});
-        player->Get<MyMouseLook>()->SetAngle({0, yaw, 0});
-        return true;
+    for (const float standOff : StandOffs) {
+        for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+            const Vec3 facing = AngleAxis(yaw, Axis::Up) * Axis::Forward;
+            const std::optional<Vec3> feet = StandingRoom(goal - facing * standOff, player);
+            if (!feet) continue;
+            player->SetPosition(*feet);
+            player->Get<CharacterMotor>()->SetVelocity(Vec3{0});
+            player->Get<MyMouseLook>()->SetAngle({0, yaw, 0});
+            return true;
+        }
     }
     return false;
 }
