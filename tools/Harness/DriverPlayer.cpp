@@ -17,8 +17,8 @@ namespace Dunvark {
 namespace {
 
 constexpr float StandOffs[] = {2, 3.5f};  // m; the farther for what is long, as a helicopter
-constexpr float GroundReach = 100;  // m
-constexpr float BodyRadius = 0.5f;  // m
+constexpr float GroundReach = 100;        // m
+constexpr float BodyRadius = 0.5f;        // m
 
 /// The ground under `spot`, if a soldier has room there.
 std::optional<Vec3> StandingRoom(Vec3 spot, Ref<Node> player) {

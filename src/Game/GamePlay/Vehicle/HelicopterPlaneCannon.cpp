@@ -90,7 +90,8 @@ void HelicopterPlaneController::StartDeadFall() {
     deadFallStoredYawSign = Rng().Range(0.0f, 1.0f) < 0.5f ? -1.0f : 1.0f;
     body.AddTorque(Axis::Up * (deadFallStoredYawSign * deadFallSpinTorque), Push::Impulse);
     if (deadFallAngularVelocityBurst > 0) {
-        body.SetAngularVelocity(body.AngularVelocity() + Axis::Up * (deadFallStoredYawSign * deadFallAngularVelocityBurst));
+        body.SetAngularVelocity(body.AngularVelocity() +
+                                Axis::Up * (deadFallStoredYawSign * deadFallAngularVelocityBurst));
     }
     deadFallSustainYawActive = true;
     body.SetAngularDrag(deadFallAngularDragWhileSpinning);

@@ -138,7 +138,9 @@ Ref<Node> HelicopterPlaneController::ForwardSource() const {
     return HelicopterModel ? Ref(&HelicopterModel->GetNode()) : PlayerVehicle::ForwardSource();
 }
 
-int HelicopterPlaneController::ScaleDamage(int damage) const { return GameHelper::GetDamageByDifficulty(damage, false); }
+int HelicopterPlaneController::ScaleDamage(int damage) const {
+    return GameHelper::GetDamageByDifficulty(damage, false);
+}
 
 void HelicopterPlaneController::SetEngineForce(float force) {
     const float old = engineForce;
@@ -159,16 +161,16 @@ float HelicopterPlaneController::ClampedMinPitch() const {
     return std::clamp(EngineMinPitch, LeastPitch, maxPitch);
 }
 
-void HelicopterPlaneController::OnForceSlider(float force) {
-    SetEngineForce(std::clamp(force, 0.0f, MaxEngineForce));
-}
+void HelicopterPlaneController::OnForceSlider(float force) { SetEngineForce(std::clamp(force, 0.0f, MaxEngineForce)); }
 
 void HelicopterPlaneController::OnHudOpenedForFlight() {
     Dispatcher::TriggerEvent(EventCode::OnHeliAirMaxHeightChange, EffectiveHeight);
     if (IsPlayerDrivingThisVehicle()) Dispatcher::TriggerEvent(EventCode::OnHeliAirEngineForceDisplaySync, engineForce);
 }
 
-void HelicopterPlaneController::OnFrame() { UpdateEngineSound(std::max(Time().UnscaledDelta(), LeastSoundStep), false); }
+void HelicopterPlaneController::OnFrame() {
+    UpdateEngineSound(std::max(Time().UnscaledDelta(), LeastSoundStep), false);
+}
 
 void HelicopterPlaneController::UpdateEngineSound(float seconds, bool atOnce) {
     const float volume = std::clamp(engineVolumeTarget, 0.0f, Clamp01(EngineMaxVolume));
@@ -179,7 +181,8 @@ void HelicopterPlaneController::UpdateEngineSound(float seconds, bool atOnce) {
             source->volume = volume;
             continue;
         }
-        source->pitch = MoveTowards(source->pitch, enginePitchTarget, seconds * std::max(EnginePitchSmoothSpeed, 0.01f));
+        source->pitch =
+            MoveTowards(source->pitch, enginePitchTarget, seconds * std::max(EnginePitchSmoothSpeed, 0.01f));
         source->volume = MoveTowards(source->volume, volume, seconds * std::max(EngineVolumeFadeSpeed, 0.01f));
     }
     if (atOnce && HelicopterAudioSource && HelicopterAudioSource->IsEnabled() && !HelicopterAudioSource->IsPlaying()) {

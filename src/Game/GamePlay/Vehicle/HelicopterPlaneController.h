@@ -68,7 +68,7 @@ public:
     // The wreck's fall.
     float deadFallDownImpulse = 8;
     float deadFallSpinTorque = 22;
-    float deadFallAngularVelocityBurst = 3;         ///< rad/s
+    float deadFallAngularVelocityBurst = 3;          ///< rad/s
     float deadFallContinuousYawDegreesPerSec = 144;  ///< held while it falls
     float deadFallAngularDragWhileSpinning = 0;
 

@@ -66,17 +66,16 @@ void HelicopterPlaneController::Lift() {
         pointToGround = hit->point;
     }
     UpdateAirTurningGate();
-    const float fade = distanceToGround < 0
-                           ? 1
-                           : 1 - Clamp01(distanceToGround / std::max(std::abs(EffectiveHeight), LeastLiftHeight));
+    const float fade =
+        distanceToGround < 0 ? 1 : 1 - Clamp01(distanceToGround / std::max(std::abs(EffectiveHeight), LeastLiftHeight));
     body.AddForce(body.Rotation() * Axis::Up * (body.Mass() * engineForce * fade));
 }
 
 void HelicopterPlaneController::UpdateAirTurningGate() {
     if (helicopterTpsAirRotationClearanceOk) {
-        const float withdrawBelow = std::max(
-            MinGroundClearanceForHelicopterAirRotation - std::max(HelicopterAirRotationGroundHysteresis, 0.0f),
-            LeastAirClearance);
+        const float withdrawBelow =
+            std::max(MinGroundClearanceForHelicopterAirRotation - std::max(HelicopterAirRotationGroundHysteresis, 0.0f),
+                     LeastAirClearance);
         if (distanceToGround < withdrawBelow) helicopterTpsAirRotationClearanceOk = false;
     } else if (distanceToGround >= MinGroundClearanceForHelicopterAirRotation) {
         helicopterTpsAirRotationClearanceOk = true;
@@ -122,8 +121,8 @@ void HelicopterPlaneController::FollowRig() {
     if (!CamFollowMoveTrans || !CamFollowTarget) return;
     const float seconds = Time().Delta();
     const Vec3 position = CamFollowMoveTrans->Position();
-    CamFollowMoveTrans->SetPosition(
-        position + (CamFollowTarget->Position() - position) * Clamp01(PositionFolowForce * seconds));
+    CamFollowMoveTrans->SetPosition(position +
+                                    (CamFollowTarget->Position() - position) * Clamp01(PositionFolowForce * seconds));
     Vec3 ahead = Flat(CamFollowTarget->Forward());
     if (SqrLength(ahead) == 0) ahead = Axis::Forward;
     CamFollowMoveTrans->SetRotation(
@@ -205,9 +204,8 @@ void HelicopterPlaneController::TakeLandingDamage(const Contact& contact) {
     const float speed = Dot(contact.relativeVelocity, contact.normal);
     if (speed < FallDamageMinImpactSpeed) return;
     // Halves go to the even number.
-    const int damage =
-        std::min(static_cast<int>(std::nearbyint((speed - FallDamageMinImpactSpeed) * FallDamagePerSpeed)),
-                 FallDamageMax);
+    const int damage = std::min(
+        static_cast<int>(std::nearbyint((speed - FallDamageMinImpactSpeed) * FallDamagePerSpeed)), FallDamageMax);
     if (damage <= 0) return;
     if (DropDamageDustVfx) {
         DropDamageDustVfx->GetNode().SetActive(true);
