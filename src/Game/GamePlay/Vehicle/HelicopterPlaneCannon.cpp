@@ -1,3 +1,4 @@
+#include "Engine/Assets/Layers.h"
 #include "Engine/Audio/SoundListener.h"
 #include "Engine/Audio/SoundSource.h"
 #include "Engine/Core/Clock.h"
@@ -58,7 +59,7 @@ void HelicopterPlaneController::FirePair() {
     }
     Sfx3DPoolMgr::Instance().PlaySfx3D(FireSound, MuzzleTransLeft->Position());
     const Shell shell{GoPoolType::PlayerHeliCannonBullet, GameHelper::HelicopterBasicDamage, ShellBlastRadius,
-                      ShellSpeed};
+                      ShellSpeed, LayerMask::Of(LayerByName("ExtraCollider"))};
     FireShell(shell, *MuzzleTransLeft, *camera_);
     FireShell(shell, *MuzzleTransRight, *camera_);
 }

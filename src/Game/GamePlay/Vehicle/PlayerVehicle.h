@@ -68,8 +68,9 @@ protected:
     struct Shell {
         GoPoolType pool;
         int damage;
-        float explosionRadius;  ///< m
-        float speed;            ///< m/s
+        float explosionRadius;      ///< m
+        float speed;                ///< m/s
+        LayerMask passesThrough{};  ///< besides the player's own layer
     };
 
     explicit PlayerVehicle(const Kind& kind) : kind_(kind) {}

@@ -78,6 +78,19 @@ TEST_F(HelicopterPlaneControllerTest, TheStickTurnsTheCameraOnlyOnceItIsOffTheGr
     EXPECT_GT(Angle(standing, heli->HelicopterModel->Rotation()), 30);
 }
 
+TEST_F(HelicopterPlaneControllerTest, WithoutAnOrbitCameraTheStickYawsAndTiltsTheBodyItself) {
+    Board();
+    heli->viecleTpsCamFollow->followTarget = nullptr;
+    SetForce(30);
+    RunUntil([&] { return Height() > 5; }, 5);
+    const float yaw = heli->HelicopterModel->GetNode().Euler().y;
+    Play("press imgLeftJoystickVehicle\ndrag imgLeftJoystickVehicle 150 0\nwait 1.5");
+    const Vec3 turned = heli->HelicopterModel->GetNode().Euler();
+    Play("release imgLeftJoystickVehicle");
+    EXPECT_GT(DeltaAngle(yaw, turned.y), 20);
+    EXPECT_LT(DeltaAngle(0, turned.z), -5);
+}
+
 TEST_F(HelicopterPlaneControllerTest, HardLandingsHurtByTheirSpeedButNotOnAirColliders) {
     Board();
     Node& ground = heli->GetNode().Root().AddChild("Slab");
