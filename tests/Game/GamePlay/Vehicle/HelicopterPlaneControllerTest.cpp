@@ -1,3 +1,4 @@
+#include "Engine/Audio/SoundSource.h"
 #include "Engine/Physics/BoxShape.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Rendering/Effects/ParticleSystem.h"
@@ -62,6 +63,20 @@ TEST_F(HelicopterPlaneControllerTest, LiftFadesWithHeightSoItHoversWhereItMatche
     RunSeconds(25);
     EXPECT_NEAR(Height(), 26.9f, 1.5f);
     EXPECT_LT(Length(heli->HelicopterModel->Velocity()), 1);
+}
+
+TEST_F(HelicopterPlaneControllerTest, TheEngineNoteFollowsTheForceAndFadesOnceTheDriverLeaves) {
+    Board();
+    const SoundSource& engine = *heli->HelicopterAudioSource;
+    RunSeconds(1);
+    EXPECT_NEAR(engine.pitch, 0.06f, 1e-4f);
+    EXPECT_NEAR(engine.volume, 0.75f, 1e-4f);
+    SetForce(30);
+    RunSeconds(1);
+    EXPECT_NEAR(engine.pitch, 0.06f + 0.75f * (1.2f - 0.06f), 1e-4f);
+    Play("tap btnExitHeliAir\nwait 1");
+    EXPECT_EQ(engine.volume, 0);
+    EXPECT_TRUE(engine.IsPlaying());
 }
 
 TEST_F(HelicopterPlaneControllerTest, TheStickTurnsTheCameraOnlyOnceItIsOffTheGround) {
@@ -177,6 +192,7 @@ TEST_F(HelicopterPlaneControllerTest, LeavingInTheAirOrUpsideDownNeverBuriesTheS
             body.SetRotation(AngleAxis(180, body.Forward()) * body.Rotation());
         }
         Play("tap btnExitHeliAir\nwait 4");
+        EXPECT_LT(heli->HelicopterModel->Position().y, 2) << "nobody flies it, so it comes down";
         const Vec3 feet = GameHelper::PlayerGoRef->Position();
         EXPECT_GT(feet.y, -0.1f);
         EXPECT_LT(feet.y, 0.5f);
