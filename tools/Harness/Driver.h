@@ -39,6 +39,10 @@ public:
     void GoTo(std::string_view node);
     /// The same, for a living enemy.
     void GoToEnemy();
+    /// Brings a living enemy soldier to the ground `distance` m ahead of the player, or of the vehicle he drives.
+    void SummonEnemy(float distance);
+    /// Turns the player's view, or the camera of the vehicle he drives, towards the nearest node of that name.
+    void Face(std::string_view node);
 
     // Input. Every change is followed by a frame, in which the game sees it.
     void Tap(std::string_view widget) { Hold(widget, 0); }

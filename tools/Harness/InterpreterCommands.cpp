@@ -97,6 +97,8 @@ std::span<const Interpreter::Command> Interpreter::Commands() {
         {"equip", "SLOT WEAPON", [](Self, Args a) { Equip(a); }},
         {"goto", "NODE", [](Self s, Args a) { s.driver_.GoTo(a[0]); }},
         {"approach", "", [](Self s, Args) { s.driver_.GoToEnemy(); }},
+        {"face", "NODE", [](Self s, Args a) { s.driver_.Face(a[0]); }},
+        {"summon", "METRES", [](Self s, Args a) { s.driver_.SummonEnemy(a.Number(0)); }},
         {"hurt", "DAMAGE", [](Self, Args a) { HurtPlayer(RoundToInt(a.Number(0))); }},
 
         {"tap", "WIDGET", [](Self s, Args a) { s.driver_.Tap(a[0]); }},

@@ -15,6 +15,7 @@
 #include "Game/GamePlay/Equip/Weapon/WeaponSlot.h"
 #include "Game/GamePlay/GameMode/MatchController.h"
 #include "Game/GamePlay/GameMode/OccupyMode/OccupyPoint.h"
+#include "Game/GamePlay/Misc/CharacterBase.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
 #include "Game/GamePlay/Player/MyCharacterController.h"
 #include "Game/GamePlay/Player/MyMouseLook.h"
@@ -57,6 +58,9 @@ Value PlayerState(const PlayerRootDataBind& player) {
     state.Set("reserve", weapon ? weapon->curTotalBullets : 0);
     state.Set("grenades", player.weaponSlot->curThrowGrenadeCount);
     state.Set("vehicle", ToValue(vehicle ? vehicle->CurVehicleType : VehicleType::None));
+    if (const Ref<CharacterBase> driven = vehicle ? vehicle.As<CharacterBase>() : nullptr) {
+        state.Set("vehicleHp", driven->CurHp());
+    }
     return state;
 }
 

@@ -68,8 +68,9 @@ protected:
     struct Shell {
         GoPoolType pool;
         int damage;
-        float explosionRadius;  ///< m
-        float speed;            ///< m/s
+        float explosionRadius;      ///< m
+        float speed;                ///< m/s
+        LayerMask passesThrough{};  ///< besides the player's own layer
     };
 
     explicit PlayerVehicle(const Kind& kind) : kind_(kind) {}
@@ -82,7 +83,8 @@ protected:
     virtual void OnWrecked() = 0;
     /// Called at the start and when the HUD opens.
     virtual void SendAmmoInfo() = 0;
-    /// What a blast takes from the hit points. The destroy request is never scaled.
+    /// What a blast or a hard landing takes from the hit points. The destroy request is never scaled, so that it
+    /// destroys on every difficulty.
     virtual int ScaleDamage(int damage) const { return damage; }
     /// The node along whose z axis the camera looks on entering.
     virtual Ref<Node> ForwardSource() const;
@@ -111,6 +113,7 @@ private:
     void StopAiming();
     void OnVehicleFixing(Ref<Node> vehicle);
     void OnDestroyRequest();
+    void TakeHit(int damage, int hitSourceCharacterUID, CharacterTeam damageTeam, DamageType damageType, bool scaled);
     void RefreshSmoke();
     void BlowUp();
 

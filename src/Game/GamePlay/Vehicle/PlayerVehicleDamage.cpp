@@ -24,9 +24,14 @@ constexpr float WreckBlastRadius = 5;  // m
 }  // namespace
 
 void PlayerVehicle::BeHit(int damage, int hitSourceCharacterUID, CharacterTeam damageTeam, DamageType damageType) {
-    const bool selfKill = damageType == DamageType::SelfKill;
-    if (IgnoresHitsFrom(damageTeam) || (!selfKill && damageType != DamageType::Explosive)) return;
-    SetCurHp(std::max(0, CurHp() - (selfKill ? damage : ScaleDamage(damage))));
+    TakeHit(damage, hitSourceCharacterUID, damageTeam, damageType, true);
+}
+
+void PlayerVehicle::TakeHit(int damage, int hitSourceCharacterUID, CharacterTeam damageTeam, DamageType damageType,
+                            bool scaled) {
+    if (IgnoresHitsFrom(damageTeam)) return;
+    if (damageType != DamageType::SelfKill && damageType != DamageType::Explosive) return;
+    SetCurHp(std::max(0, CurHp() - (scaled ? ScaleDamage(damage) : damage)));
     RefreshSmoke();
     if (IsPlayerDrivingThisVehicle()) {
         Dispatcher::TriggerEvent(EventCode::OnPlayerBeHit, VehicleGo, hitSourceCharacterUID, camera_);
@@ -54,7 +59,7 @@ void PlayerVehicle::OnVehicleFixing(Ref<Node> vehicle) {
 }
 
 void PlayerVehicle::OnDestroyRequest() {
-    BeHit(MaxHp(), PlayerUID, GameHelper::PlayerRivalTeam(), DamageType::SelfKill);
+    TakeHit(MaxHp(), PlayerUID, GameHelper::PlayerRivalTeam(), DamageType::SelfKill, false);
 }
 
 void PlayerVehicle::RefreshSmoke() {

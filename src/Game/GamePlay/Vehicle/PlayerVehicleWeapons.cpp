@@ -1,4 +1,5 @@
 #include "Engine/Physics/Queries.h"
+#include "Engine/Physics/Shape.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/Scheduling/Timer.h"
@@ -40,6 +41,9 @@ void PlayerVehicle::FireShell(const Shell& shell, const Node& muzzle, const Came
     const Vec3 start = muzzle.Position();
     const Ref<LaunchProjectile> projectile = LaunchProjectile::TakeForPlayer(shell.pool, start, muzzle.Rotation());
     if (!projectile) return;
+    if (const Ref<Shape> shape = projectile->GetNode().Get<Shape>()) {
+        shape->SetExcludedLayers(shape->ExcludedLayers() | shell.passesThrough);
+    }
     projectile->damage = static_cast<float>(shell.damage);
     projectile->explosionRadius = shell.explosionRadius;
     projectile->projectileLaunchForce = shell.speed;

@@ -61,13 +61,20 @@ TEST_F(AIVehicleTest, AMovingTankRunsOverEnemiesOnly) {
 TEST_F(AIVehicleTest, OneThatDiesOrIsPausedInItsFirstSecondNeverSetsOff) {
     const Vehicle tank = Tank(Red, {0, 0, -30});
     const Vehicle helicopter = Helicopter(Red, {0, 0, 30});
+    const Vehicle pausedTank = Tank(Red, {30, 0, -30});
+    const Vehicle deadHelicopter = Helicopter(Red, {-30, 0, 30});
     RunSeconds(0.3f);
-    tank->BeHit(tank->MaxHp(), PlayerUID, Blue, DamageType::Explosive);
+    for (const Vehicle& dying : {tank, deadHelicopter}) {
+        dying->BeHit(dying->MaxHp(), PlayerUID, Blue, DamageType::Explosive);
+    }
     helicopter->OnPause();
+    pausedTank->OnPause();
     RunSeconds(2);
     EXPECT_EQ(tank->CurState(), AI_Tank_Die);
+    EXPECT_EQ(deadHelicopter->CurState(), AI_HeliAir_Die);
     EXPECT_EQ(helicopter->CurState(), AI_HeliAir_Idle);
-    EXPECT_EQ(Length(helicopter->NavAgent()->Velocity()), 0);
+    EXPECT_EQ(pausedTank->CurState(), AI_Tank_Idle);
+    for (const Vehicle& paused : {helicopter, pausedTank}) EXPECT_EQ(Length(paused->NavAgent()->Velocity()), 0);
 }
 
 }  // namespace

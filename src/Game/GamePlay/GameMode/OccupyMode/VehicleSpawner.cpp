@@ -7,6 +7,7 @@
 #include "Game/GamePlay/AI/AIMgr.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
 #include "Game/GamePlay/Misc/Manager/ResMgr.h"
+#include "Game/GamePlay/Vehicle/HelicopterPlaneController.h"
 #include "Game/GamePlay/Vehicle/PlayerVehicleTrigger.h"
 
 namespace Dunvark {
@@ -64,7 +65,12 @@ void VehicleSpawner::SpawnPlayerVehicle(VehicleType vehicleType) const {
     const AssetRef<Template> source = ResMgr::Instance().Load<Template>(ResMgr::GetPlayerVehicleGoPrefabPath(name));
     if (!source) return;
     // Made in place, so that its bodies and joints need no moving afterwards.
-    Instantiate(*source, GetPlayerVehicleSpawnPos(GameHelper::PlayerChooseTeam(), vehicleType), RandomYaw());
+    const Ref<Node> vehicle =
+        Instantiate(*source, GetPlayerVehicleSpawnPos(GameHelper::PlayerChooseTeam(), vehicleType), RandomYaw());
+    if (vehicleType != VehicleType::Helicopter || !vehicle) return;
+    if (const auto helicopter = vehicle->GetInChildren<HelicopterPlaneController>()) {
+        helicopter->SyncRigidbodyAfterRootTeleport();
+    }
 }
 
 Vec3 VehicleSpawner::GetSpawnPos(CharacterTeam team, VehicleType vehicleType, std::vector<Vec3>& used) const {
