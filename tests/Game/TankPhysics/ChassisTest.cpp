@@ -78,7 +78,9 @@ TEST_F(ChassisTest, TheTurretTurnsToTheAimPoint) {
     const auto aiming = body->Add<Aiming_Control_CS>();
     Node& turret = body->AddChild("Turret");
     turret.Add<Turret_Control_CS>();
+    RunSeconds(0.1f);
     aiming->mode = Aiming_Control_CS::Mode::Point;
+    aiming->Switch_Mode();
     aiming->targetPosition = {50, 0, 50};
     RunSeconds(5);
     EXPECT_NEAR(turret.Euler().y, 45, 0.5f);

@@ -1,4 +1,4 @@
-#include "Game/TankPhysics/Camera/Camera_Avoid_Obstacle_CS.h"
+#include "Game/TankPhysics/Camera_Avoid_Obstacle_CS.h"
 
 #include "Engine/Core/Clock.h"
 #include "Engine/Physics/Queries.h"
