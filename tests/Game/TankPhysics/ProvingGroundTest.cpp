@@ -109,14 +109,22 @@ TEST_F(ProvingGroundTest, LocksOnAndShellsTheTargetToAWreck) {
     Node& barrel = *body->FindDescendant("Barrel");
     const Text& text = *world.Find("Yard")->FindDescendant("DurabilityText")->Get<Text>();
     EXPECT_FALSE(text.IsEnabled());
+    const Vec3 parked = body->Position();
     Key_Bindings_CS::IsFireButtonPressing = true;
-    RunSeconds(0.2f);
+    float leastUp = 1;
+    for (int frame = 0; frame < 12; ++frame) {
+        RunFrames(1);
+        leastUp = std::min(leastUp, body->Up().y);
+    }
+    EXPECT_LT(leastUp, 0.99999f) << "the kick rocks the hull";
+    EXPECT_GT(leastUp, 0.995f) << "but only a little";
     EXPECT_NEAR(barrel.LocalPosition().z, -0.3f, 0.02f) << "the barrel slides back";
     EXPECT_NEAR(durability->currentDurability, 191, 2) << "110 for a square hit, and this is nearly square";
     EXPECT_EQ(text.text, fmt::format("{}/300", std::ceil(durability->currentDurability)));
     EXPECT_TRUE(text.IsEnabled());
     RunSeconds(1.1f);
     EXPECT_FLOAT_EQ(barrel.LocalPosition().z, 0);
+    EXPECT_LT(Distance(body->Position(), parked), 0.05f) << "the parked hull is not pushed back";
     RunSeconds(0.5f);
     EXPECT_FALSE(text.IsEnabled()) << "the text fades within 1.5 s";
     RunSeconds(1.8f);
