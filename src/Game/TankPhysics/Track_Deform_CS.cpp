@@ -49,20 +49,30 @@ void Track_Deform_CS::OnStart() {
         movableVerticesList.clear();
         for (const Ref<Node>& anchor : anchorArray) movableVerticesList.push_back(VerticesBelow(*anchor));
     }
+    DropMissingVertices();
     if (initialPosArray.size() != anchorArray.size()) {
         initialPosArray.clear();
         for (const Ref<Node>& anchor : anchorArray) initialPosArray.push_back(anchor->LocalPosition().x);
     }
 }
 
+void Track_Deform_CS::DropMissingVertices() {
+    // A stored list may have been made for another mesh.
+    size_t dropped = 0;
+    for (IntArray& list : movableVerticesList) {
+        dropped += std::erase_if(list.intArray, [&](int index) {
+            return index < 0 || static_cast<size_t>(index) >= initialVertices.size();
+        });
+    }
+    if (dropped > 0) Log::Error("{} of the Track's movable vertices are not in its mesh.", dropped);
+}
+
 void Track_Deform_CS::OnFrame() {
     Mesh& mesh = renderer_->EditMesh();
     for (size_t i = 0; i < anchorArray.size(); ++i) {
         const float lift = anchorArray[i]->LocalPosition().x - initialPosArray[i];
-        for (const int index : movableVerticesList[i].intArray) {
-            if (index >= 0 && static_cast<size_t>(index) < mesh.vertices.size())
-                mesh.vertices[index].position.y = initialVertices[index].y + lift;
-        }
+        for (const int index : movableVerticesList[i].intArray)
+            mesh.vertices[index].position.y = initialVertices[index].y + lift;
     }
 }
 

@@ -29,6 +29,7 @@ public:
 private:
     bool FindAnchors();
     IntArray VerticesBelow(const Node& anchor) const;
+    void DropMissingVertices();
 
     Ref<ModelRenderer> renderer_;
     std::vector<Vec3> initialVertices;

@@ -2,6 +2,7 @@
 #include "Game/GamePlay/Misc/GameHelper.h"
 #include "Game/GameTest.h"
 #include "Game/TankPhysics/Key_Bindings_CS.h"
+#include "Game/TankPhysics/Track_Deform_CS.h"
 #include "Game/TankPhysics/Track_Scroll_CS.h"
 
 namespace Dunvark::Maruvel::Dravik {
@@ -32,6 +33,19 @@ TEST_F(TrackTest, ATrackWithoutItsWheelSaysSoAndLeavesItsIdlersStill) {
     EXPECT_FALSE(body.Find("TrackLeft")->Get<Track_Scroll_CS>());
     EXPECT_EQ(body.Find("Wheels/IdlerLeft0")->LocalEuler().y, leftIdler);
     EXPECT_NE(body.Find("Wheels/IdlerRight0")->LocalEuler().y, rightIdler) << "the other side still runs";
+}
+
+TEST_F(TrackTest, AStoredVertexListThatMissesTheMeshIsCutToFit) {
+    // One list for each of the five road wheels; the first names a vertex that the mesh lacks.
+    WriteAsset("Scenes/Tracks.scene.json", R"({"children": [
+      {"name": "Ground", "template": "Range/Block", "position": [0, -0.5, 0], "params": {"size": [100, 1, 100]}},
+      {"name": "Tank", "template": "Vehicles/Tank/Chassis", "overrides": {"MainBody/TrackLeft": {"components": {
+        "Track_Deform_CS": {"movableVerticesList": [{"intArray": [0, 1000000]}, {}, {}, {}, {}]}}}}}]})");
+    Play("scene Tracks");
+    RunFrames(1);
+    EXPECT_EQ(log.TakeErrors(), std::vector<std::string>{"1 of the Track's movable vertices are not in its mesh."});
+    RunSeconds(1);
+    EXPECT_TRUE(world.Find("Tank/MainBody/TrackLeft")->Get<Track_Deform_CS>()) << "it goes on bending";
 }
 
 }  // namespace
