@@ -72,6 +72,17 @@ TEST_F(TankControllerTest, LeavingLetsGoOfTheButtons) {
     EXPECT_FALSE(Keys::IsForwardButtonPressing || Keys::IsStopButtonPressing || Keys::IsFireButtonPressing);
 }
 
+TEST_F(TankControllerTest, TheBarrelSlidesBackOnlyWhenAShellLeaves) {
+    const Node& barrel = *tank->GetNode().FindDescendant("Barrel");
+    GameHelper::PlayerTankCannonReloadTimer = 1;  // as while a reload runs
+    Play("button 1 down\nbutton 1 up\nwait 0.1\nexpect text tmpTankCannonAmmo 1/34");
+    EXPECT_FLOAT_EQ(barrel.LocalPosition().z, 0);
+    GameHelper::PlayerTankCannonReloadTimer = 0;
+    Play("button 1 down\nbutton 1 up\nwait 0.1\nexpect text tmpTankCannonAmmo 0/34");
+    EXPECT_LT(barrel.LocalPosition().z, -0.2f);
+    EXPECT_GT(tank->GetNode().Up().y, 0.99f);
+}
+
 TEST_F(TankAmongSoldiersTest, ItsShellBlastsAnEnemyWhereTheSightRests) {
     const auto enemy = Soldier(GameHelper::PlayerRivalTeam());
     const Ray sight = tank->TankFireCam->ViewportRay({0.5f, 0.5f});
