@@ -3,6 +3,7 @@
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Shape.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/ModelRenderer.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/Widgets/Image.h"
@@ -63,6 +64,16 @@ TEST_F(ProvingGroundTest, SwitchesBetweenTheTanksAndPausesThem) {
     EXPECT_TRUE(IsSelected(*body));
     EXPECT_FALSE(IsSelected(*targetBody));
     EXPECT_LT(Distance(RigPosition(), body->Position() + Vec3(0, 3, 0)), 0.05f);
+    const Ref<Camera> sight = body->FindDescendant("GunSight")->Get<Camera>();
+    Key_Bindings_CS::IsAimButtonPressing = true;
+    RunSeconds(0.5f);
+    const Ref<Barrel_Control_CS> barrel = body->FindDescendant("Barrel")->Get<Barrel_Control_CS>();
+    EXPECT_TRUE(barrel->isReady);
+    Key_Bindings_CS::IsAimButtonPressing = false;
+    RunFrames(2);
+    EXPECT_FALSE(barrel->isReady) << "letting go of the aim button fires";
+    EXPECT_FALSE(sight->IsEnabled()) << "holding the aim button alone does not open the sight";
+    EXPECT_EQ(sight->fieldOfView, 30);
 
     Press(Key_Bindings_CS::IsSwitchButtonPressing);
     EXPECT_EQ(controller->currentID, 1);
@@ -144,8 +155,14 @@ TEST_F(ProvingGroundTest, LocksOnAndShellsTheTargetToAWreck) {
     EXPECT_TRUE(blownTurret->Get<RigidBody>());
     EXPECT_FALSE(blownTurret->Get<Turret_Control_CS>());
     EXPECT_FALSE(aiming->targetTransform) << "a wreck is no target";
-    RunSeconds(0.5f);
-    EXPECT_FALSE(marker.Get<Image>()->IsEnabled() && aiming->targetTransform);
+
+    // A tap on the own tank lets go of the aim, and the turret and gun turn home.
+    aiming->Touch_Lock(Vec2(eye->WorldToScreen(body->Position())));
+    EXPECT_EQ(aiming->mode, Aiming_Control_CS::Mode::Free);
+    RunSeconds(3);
+    EXPECT_NEAR(turret.LocalEuler().y, 0, 0.05f);
+    EXPECT_NEAR(gun.LocalEuler().x, 0, 0.05f);
+    EXPECT_FALSE(marker.Get<Image>()->IsEnabled());
 }
 
 TEST_F(ProvingGroundTest, DurabilityCountsDownShowsItselfAndEndsInAWreck) {
