@@ -18,15 +18,15 @@ void Barrel_Control_CS::Fire_Linkage() {
     if (!isReady) return;
     isReady = false;
     elapsed_ = 0;
-    initialPos = GetNode().LocalPosition();
 }
 
 void Barrel_Control_CS::OnFrame() {
     if (isReady) return;
     elapsed_ += Time().Delta();
     isReady = elapsed_ >= recoilTime + returnTime;
+    // Back fast along a quarter sine, then home slowly along the next quarter.
     const float phase = elapsed_ < recoilTime ? elapsed_ / recoilTime : 1 + (elapsed_ - recoilTime) / returnTime;
-    const float slide = isReady ? 0 : std::sin(glm::radians(90.0f) * phase) * length;
+    const float slide = isReady ? 0 : std::sin(halfPI * phase) * length;
     GetNode().SetLocalPosition(initialPos - Axis::Forward * slide);
 }
 

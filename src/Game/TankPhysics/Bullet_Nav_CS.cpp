@@ -5,10 +5,10 @@
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Physics/Queries.h"
-#include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Shape.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/Scene/Node.h"
+#include "Engine/Scheduling/Timer.h"
 #include "Game/TankPhysics/Damage_Control_CS.h"
 #include "Game/TankPhysics/Layer_Settings_CS.h"
 
@@ -21,20 +21,44 @@ void Bullet_Nav_CS::DeclareFields(Fields& fields) {
     FIELD(brokenObject);
 }
 
+void Bullet_Nav_CS::OnStart() {
+    thisRigidbody = GetNode().Get<RigidBody>();
+    After(*this, lifeTime, [this] { GetNode().Destroy(); });
+}
+
+float Bullet_Nav_CS::ImpactShare(Vec3 forward, Vec3 normal) {
+    return std::min(1.0f, std::sqrt(std::abs(90 - Angle(forward, normal)) / 90));
+}
+
 void Bullet_Nav_CS::OnPhysicsStep() {
-    lifeTime -= Clock::FixedDelta;
-    if (lifeTime <= 0) return GetNode().Destroy();
-    const Ref<RigidBody> body = GetNode().Get<RigidBody>();
-    const float speed = Length(body->Velocity());
+    if (!isLiving) return;
+    const Vec3 velocity = thisRigidbody->Velocity();
+    const float speed = Length(velocity);
     if (speed == 0) return;
-    const Vec3 direction = body->Velocity() / speed;
-    const auto hit =
-        CastRay(body->Position(), direction, speed * Clock::FixedDelta, {Layer_Settings_CS::Layer_Mask, Zones::Skip});
+    GetNode().SetRotation(LookRotation(velocity / speed));
+    if (hasDetected) {
+        GetNode().SetPosition(hitPos);
+        return Hit(hitTransform, hitNormal);
+    }
+    const auto hit = CastRay(GetNode().Position(), velocity / speed, speed * Clock::FixedDelta,
+                             {Layer_Settings_CS::Layer_Mask, Zones::Skip});
     if (!hit) return;
-    if (brokenObject) Instantiate(*brokenObject)->SetPosition(hit->point);
-    if (const auto tank = hit->shape->GetNode().GetInParents<Damage_Control_CS>())
-        tank->Get_Damage(attackForce * std::sqrt(std::abs(90 - Angle(direction, hit->normal)) / 90));
-    SetEnabled(false);
+    hasDetected = true;
+    hitPos = hit->point;
+    hitTransform = &hit->shape->GetNode();
+    hitNormal = hit->normal;
+}
+
+void Bullet_Nav_CS::OnContactEnter(const Contact& contact) {
+    if (isLiving) Hit(contact.other ? Ref<Node>(&contact.other->GetNode()) : contact.otherBodyNode, contact.normal);
+}
+
+void Bullet_Nav_CS::Hit(Ref<Node> target, Vec3 normal) {
+    isLiving = false;
+    if (brokenObject) Instantiate(*brokenObject, GetNode().Position(), NoRotation);
+    if (!target) return;
+    if (const auto tank = target->GetInParents<Damage_Control_CS>())
+        tank->Get_Damage(attackForce * ImpactShare(GetNode().Forward(), normal));
     GetNode().Destroy();
 }
 

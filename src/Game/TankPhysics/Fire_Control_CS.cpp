@@ -2,12 +2,10 @@
 
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Fields.h"
-#include "Engine/Physics/RigidBody.h"
 #include "Engine/Scene/Node.h"
-#include "Game/GamePlay/Misc/GameHelper.h"
 #include "Game/TankPhysics/Barrel_Control_CS.h"
+#include "Game/TankPhysics/Fire_Control_Scripts/Fire_Control_Input_02_Mobile_CS.h"
 #include "Game/TankPhysics/Fire_Spawn_CS.h"
-#include "Game/TankPhysics/Key_Bindings_CS.h"
 
 namespace Dunvark::Maruvel::Dravik {
 
@@ -18,18 +16,42 @@ void Fire_Control_CS::DeclareFields(Fields& fields) {
     FIELD(recoilForce);
 }
 
+void Fire_Control_CS::OnStart() {
+    Node& node = GetNode();
+    bodyRigidbody = node.GetInParents<RigidBody>();
+    const Ref<Node> parent = node.Parent();
+    fireSpawnScript = node.GetInChildren<Fire_Spawn_CS>();
+    if (!fireSpawnScript && parent) fireSpawnScript = parent->GetInChildren<Fire_Spawn_CS>();
+    for (const Ref<Node>& sibling : parent ? parent->Children() : std::vector<Ref<Node>>{}) {
+        if (!barrelScript) barrelScript = sibling->Get<Barrel_Control_CS>();
+    }
+    Set_Input_Script();
+    inputScript->Prepare(this);
+}
+
+void Fire_Control_CS::Set_Input_Script() { inputScript = GetNode().Add<Fire_Control_Input_02_Mobile_CS>(); }
+
 void Fire_Control_CS::OnFrame() {
-    reloadLeft_ -= Time().Delta();
-    if (reloadLeft_ <= 0 && isSelected && GameHelper::IsDriveTank_Player() && Key_Bindings_CS::IsFireButtonPressing)
-        Fire();
+    if (!isLoaded) {
+        loadingCount += Time().Delta();
+        isLoaded = loadingCount >= reloadTime;
+    } else if (isSelected) {
+        inputScript->Get_Input();
+    }
 }
 
 void Fire_Control_CS::Fire() {
-    Node& node = GetNode();
-    if (const auto spawner = node.GetInChildren<Fire_Spawn_CS>()) spawner->Fire_Linkage();
-    if (const auto barrel = node.Parent()->GetInChildren<Barrel_Control_CS>()) barrel->Fire_Linkage();
-    node.GetInParents<RigidBody>()->AddForceAt(-node.Forward() * recoilForce, node.Position(), Push::Impulse);
-    reloadLeft_ = reloadTime;
+    if (fireSpawnScript) fireSpawnScript->Fire_Linkage();
+    if (barrelScript) barrelScript->Fire_Linkage();
+    const Node& muzzle = fireSpawnScript ? fireSpawnScript->GetNode() : GetNode();
+    if (bodyRigidbody) bodyRigidbody->AddForceAt(-muzzle.Forward() * recoilForce, muzzle.Position(), Push::Impulse);
+    isLoaded = false;
+    loadingCount = 0;
+}
+
+void Fire_Control_CS::Destroyed_Linkage() {
+    if (inputScript) inputScript->Destroy();
+    Destroy();
 }
 
 }  // namespace Dunvark::Maruvel::Dravik

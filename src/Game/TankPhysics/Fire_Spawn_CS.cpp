@@ -20,14 +20,19 @@ void Fire_Spawn_CS::DeclareFields(Fields& fields) {
 }
 
 void Fire_Spawn_CS::Fire_Linkage() {
-    if (!bulletTemplate || !fireTemplate) return;
+    if (bulletTemplate && fireTemplate) StartRoutine(*this, Fire());
+}
+
+Routine Fire_Spawn_CS::Fire() {
     Node& muzzle = GetNode();
-    Instantiate(*fireTemplate)->SetParent(&muzzle, Keep::LocalPose);
-    const Ref<Node> shell = Instantiate(*bulletTemplate);
-    shell->SetPose(muzzle.Position() + muzzle.Forward() * spawnOffset, muzzle.Rotation());
+    Instantiate(*fireTemplate, muzzle.Position(), muzzle.Rotation(), &muzzle);
+    const Ref<Node> shell =
+        Instantiate(*bulletTemplate, muzzle.Position() + muzzle.Forward() * spawnOffset, muzzle.Rotation());
     shell->SetTag("Finish");
-    shell->Get<Bullet_Nav_CS>()->attackForce = attackForce;
-    shell->Get<RigidBody>()->SetVelocity(muzzle.Forward() * bulletVelocity);
+    if (const auto nav = shell->Get<Bullet_Nav_CS>()) nav->attackForce = attackForce;
+    // Its body is made in this step; it is set going in the next.
+    co_yield Wait::PhysicsStep();
+    if (shell) shell->Get<RigidBody>()->SetVelocity(shell->Forward() * bulletVelocity);
 }
 
 }  // namespace Dunvark::Maruvel::Dravik

@@ -10,18 +10,27 @@ namespace Dunvark::Maruvel::Dravik {
 REGISTER_COMPONENT(Touch_Pad_Event_Listener_CS);
 
 void Touch_Pad_Event_Listener_CS::OnCreate() {
-    Bind("btnTankForward", Key_Bindings_CS::IsForwardButtonPressing);
-    Bind("btnTankBackward", Key_Bindings_CS::IsBackwardButtonPressing);
-    Bind("btnTankLeft", Key_Bindings_CS::IsLeftButtonPressing);
-    Bind("btnTankRight", Key_Bindings_CS::IsRightButtonPressing);
+    using Self = Touch_Pad_Event_Listener_CS;
+    Bind("btnTankForward", &Self::ForwardButtonDown, &Self::ForwardButtonUp);
+    Bind("btnTankBackward", &Self::BackwardButtonDown, &Self::BackwardButtonUp);
+    Bind("btnTankLeft", &Self::LeftButtonDown, &Self::LeftButtonUp);
+    Bind("btnTankRight", &Self::RightButtonDown, &Self::RightButtonUp);
 }
 
-void Touch_Pad_Event_Listener_CS::Bind(std::string_view buttonName, bool& flag) {
+void Touch_Pad_Event_Listener_CS::Set(Flag flag, bool pressing) {
+    if (!GameHelper::IsDriveTank_Player()) return;
+    using Keys = Key_Bindings_CS;
+    bool* const flags[] = {&Keys::IsForwardButtonPressing, &Keys::IsBackwardButtonPressing,
+                           &Keys::IsLeftButtonPressing,    &Keys::IsRightButtonPressing,
+                           &Keys::IsStopButtonPressing,    &Keys::IsFireButtonPressing};
+    *flags[flag] = pressing;
+}
+
+void Touch_Pad_Event_Listener_CS::Bind(std::string_view buttonName, void (Touch_Pad_Event_Listener_CS::*down)(),
+                                       void (Touch_Pad_Event_Listener_CS::*up)()) {
     const Ref<PointerTrigger> trigger = GetNode().FindDescendant(buttonName)->GetOrAdd<PointerTrigger>();
-    trigger->On(PointerAction::Down).Connect(*this, [&flag](const PointerEvent&) {
-        flag = GameHelper::IsDriveTank_Player();
-    });
-    trigger->On(PointerAction::Up).Connect(*this, [&flag](const PointerEvent&) { flag = false; });
+    trigger->On(PointerAction::Down).Connect(*this, [this, down](const PointerEvent&) { (this->*down)(); });
+    trigger->On(PointerAction::Up).Connect(*this, [this, up](const PointerEvent&) { (this->*up)(); });
 }
 
 }  // namespace Dunvark::Maruvel::Dravik

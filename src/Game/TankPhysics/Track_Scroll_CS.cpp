@@ -11,11 +11,15 @@ REGISTER_COMPONENT(Track_Scroll_CS);
 
 void Track_Scroll_CS::DeclareFields(Fields& fields) {
     FIELD(referenceWheel);
+    FIELD(referenceName);
+    FIELD(referenceParentName);
     FIELD(scrollRate);
     FIELD(scrollYAxis);
 }
 
 void Track_Scroll_CS::OnStart() {
+    if (!referenceWheel && !referenceName.empty() && !referenceParentName.empty())
+        referenceWheel = GetNode().Parent()->Find(referenceParentName + "/" + referenceName);
     if (!referenceWheel) {
         Log::Error("'Reference wheel' for the Track cannot be found.");
         return Destroy();

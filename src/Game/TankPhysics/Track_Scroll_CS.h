@@ -9,6 +9,9 @@ namespace Dunvark::Maruvel::Dravik {
 class Track_Scroll_CS : public TankPart {
 public:
     Ref<Node> referenceWheel;
+    // Its path below the track's parent, when it is not set.
+    std::string referenceName;
+    std::string referenceParentName;
     float scrollRate = 0.0005f;  ///< texture lengths per degree
     bool scrollYAxis = false;
     float deltaAng = 0;  ///< degrees turned in this frame

@@ -1,8 +1,8 @@
 #include "Game/TankPhysics/Turret_Control_CS.h"
 
-#include "Engine/Core/Clock.h"
-#include "Engine/Core/Fields.h"
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Physics/RigidBody.h"
 #include "Engine/Scene/Node.h"
 #include "Game/TankPhysics/Aiming_Control_CS.h"
 
@@ -10,29 +10,38 @@ namespace Dunvark::Maruvel::Dravik {
 
 REGISTER_COMPONENT(Turret_Control_CS);
 
-void Turret_Control_CS::DeclareFields(Fields& fields) {
-    FIELD(rotationSpeed);
-    FIELD(accelerationTime);
-    FIELD(decelerationTime);
+void Turret_Control_CS::OnStart() {
+    TurningPart::OnStart();
+    angleY = DeltaAngle(0, GetNode().LocalEuler().y);
 }
 
 float Turret_Control_CS::WantedYaw() const {
-    const auto aiming = GetNode().GetInParents<Aiming_Control_CS>();
-    if (!aiming || aiming->mode == Aiming_Control_CS::Mode::Free) return 0;
-    const Vec3 local = GetNode().Parent()->ToLocalDirection(aiming->targetPosition - GetNode().Position());
+    const Vec3 local = GetNode().Parent()->ToLocalDirection(aimingScript->targetPosition - GetNode().Position());
     return glm::degrees(std::atan2(local.x, local.z));
 }
 
 void Turret_Control_CS::OnPhysicsStep() {
-    Vec3 angles = GetNode().LocalEuler();
-    const float diff = DeltaAngle(angles.y, WantedYaw());
-    const float fullStep = rotationSpeed * Clock::FixedDelta;
-    const float braking = decelerationTime * std::abs(rotationSpeed * turnRate);
-    const float easeTime = std::abs(diff) > braking ? accelerationTime : decelerationTime;
-    turnRate =
-        MoveTowards(turnRate, std::clamp(diff / (fullStep + braking), -1.0f, 1.0f), Clock::FixedDelta / easeTime);
-    angles.y += turnRate * fullStep;
-    GetNode().SetLocalEuler(angles);
+    const float diff = isTracking && aimingScript ? DeltaAngle(angleY, WantedYaw()) + aimingScript->adjustAngle.x
+                                                  : DeltaAngle(angleY, 0);
+    angleY += TurnStep(diff, aimingScript ? aimingScript->turretTurnRate : 0);
+    const Vec3 angles = GetNode().LocalEuler();
+    GetNode().SetLocalEuler({angles.x, angleY, angles.z});
+}
+
+void Turret_Control_CS::Destroyed_Linkage() {
+    // Blown off: a loose body of its own, outside the tank.
+    constexpr float Mass = 100;                         // kg
+    constexpr float LeastPush = 1000, MostPush = 1500;  // N s
+    constexpr float Spread = 2;                         // m about its middle
+    Node& turret = GetNode();
+    // Out of the hull first, so that its shapes leave the hull's body for its own.
+    const Ref<Node> parent = turret.Parent();
+    turret.SetParent(parent ? parent->Parent() : Ref<Node>());
+    const Ref<RigidBody> body = turret.Add<RigidBody>();
+    body->SetMass(Mass);
+    const Vec3 at = turret.Position() + Vec3(Rng().Range(-Spread, Spread), 0, Rng().Range(-Spread, Spread));
+    body->AddForceAt(turret.Up() * Rng().Range(LeastPush, MostPush), at, Push::Impulse);
+    Destroy();
 }
 
 }  // namespace Dunvark::Maruvel::Dravik

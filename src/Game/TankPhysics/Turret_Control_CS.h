@@ -1,24 +1,20 @@
 #pragma once
 
-#include "Game/TankPhysics/TankPart.h"
+#include "Game/TankPhysics/TurningPart.h"
 
 namespace Dunvark::Maruvel::Dravik {
 
-/// Turns the turret to the aim point, or home without one, easing in and out.
-class Turret_Control_CS : public TankPart {
+/// Turns the turret about its parent's up axis to the aim point, or home without one.
+class Turret_Control_CS : public TurningPart {
 public:
-    float rotationSpeed = 15;       ///< degrees/s
-    float accelerationTime = 0.2f;  ///< s
-    float decelerationTime = 0.2f;  ///< s
+    float angleY = 0;  ///< local yaw, degrees
 
-    void DeclareFields(Fields& fields) override;
+    void OnStart() override;
     void OnPhysicsStep() override;
 
 private:
-    void Destroyed_Linkage() override { Destroy(); }
+    void Destroyed_Linkage() override;
     float WantedYaw() const;
-
-    float turnRate = 0;  ///< -1..1
 };
 
 }  // namespace Dunvark::Maruvel::Dravik

@@ -4,8 +4,9 @@
 #include "Engine/Core/Fields.h"
 #include "Engine/Physics/Queries.h"
 #include "Engine/Scene/Node.h"
+#include "Game/TankPhysics/ID_Control_CS.h"
 #include "Game/TankPhysics/Layer_Settings_CS.h"
-#include "Game/TankPhysics/Wheel_Control_Input_02_Mobile_CS.h"
+#include "Game/TankPhysics/Wheel_Control_Scripts/Wheel_Control_Input_02_Mobile_CS.h"
 
 namespace Dunvark::Maruvel::Dravik {
 
@@ -22,12 +23,17 @@ void Wheel_Control_CS::DeclareFields(Fields& fields) {
 }
 
 void Wheel_Control_CS::OnStart() {
-    bodyRigidbody = GetNode().Get<RigidBody>();
-    inputScript = GetNode().Add<Wheel_Control_Input_02_Mobile_CS>();
+    const auto tank = GetNode().GetInParents<ID_Control_CS>();
+    bodyTransform = tank && tank->bodyTransform ? tank->bodyTransform : Ref<Node>(&GetNode());
+    bodyRigidbody = bodyTransform->Get<RigidBody>();
+    Set_Input_Script();
+    inputScript->Prepare(this);
 }
 
+void Wheel_Control_CS::Set_Input_Script() { inputScript = GetNode().Add<Wheel_Control_Input_02_Mobile_CS>(); }
+
 void Wheel_Control_CS::OnFrame() {
-    inputScript->Get_Input(*this);
+    inputScript->Get_Input();
     if (moveAxis.y < 0) moveAxis.x = -moveAxis.x;
     const float turnLimit = moveAxis.y != 0 ? std::abs(moveAxis.y) : pivotTurnClamp;
     moveAxis.x = std::clamp(moveAxis.x, -turnLimit, turnLimit);

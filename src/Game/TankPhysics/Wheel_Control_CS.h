@@ -3,7 +3,7 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Game/TankPhysics/TankPart.h"
-#include "Game/TankPhysics/Wheel_Control_Input_00_Base_CS.h"
+#include "Game/TankPhysics/Wheel_Control_Scripts/Wheel_Control_Input_00_Base_CS.h"
 
 namespace Dunvark::Maruvel::Dravik {
 
@@ -30,6 +30,10 @@ public:
     void OnFrame() override;
     void OnPhysicsStep() override;
 
+protected:
+    /// Adds the input that this chassis listens to.
+    virtual void Set_Input_Script();
+
 private:
     static constexpr float parkingBrakeVelocity = 0.5f;
     static constexpr float parkingBrakeLag = 0.5f;  ///< s
@@ -39,9 +43,10 @@ private:
     void SetParked(bool parked);
     void ControlSliding();
 
+    Ref<Node> bodyTransform;
     Ref<RigidBody> bodyRigidbody;
     Ref<Wheel_Control_Input_00_Base_CS> inputScript;
-    float stoppingTime = 0;
+    float stoppingTime = 0;  ///< s spent nearly still
 };
 
 }  // namespace Dunvark::Maruvel::Dravik

@@ -1,5 +1,5 @@
 #include "Game/GameTest.h"
-#include "Game/TankPhysics/Camera/Camera_Manager_CS.h"
+#include "Game/TankPhysics/Camera_Manager_CS.h"
 
 namespace Dunvark::Maruvel::Dravik {
 

@@ -53,6 +53,48 @@ TEST_F(ChassisTest, DrivesStraightBrakesAndPivots) {
     EXPECT_LT(Length(body->Position() - parked), 1.5f);
 }
 
+TEST_F(ChassisTest, TheButtonsSetTheThrottleAndEachSidesRate) {
+    using Keys = Key_Bindings_CS;
+    const Ref<Wheel_Control_CS> chassis = body->Get<Wheel_Control_CS>();
+    const auto expect = [&](float throttle, float left, float right, std::string_view when) {
+        EXPECT_NEAR(chassis->moveAxis.y, throttle, 0.02f) << when;
+        EXPECT_NEAR(chassis->wheelLeftRate, left, 0.02f) << when;
+        EXPECT_NEAR(chassis->wheelRightRate, right, 0.02f) << when;
+    };
+    Hold(Keys::IsForwardButtonPressing, 0.25f);
+    expect(0.5f, -0.5f, 0.5f, "forward, half way after 0.25 s");
+    Hold(Keys::IsForwardButtonPressing, 0.3f);
+    expect(1, -1, 1, "forward, full after 0.5 s");
+    RunSeconds(1);
+    expect(0.8f, -0.8f, 0.8f, "coasting at 0.2 a second");
+    Hold(Keys::IsStopButtonPressing, 0.2f);
+    expect(0, 0, 0, "the brake takes 4 a second");
+
+    Hold(Keys::IsForwardButtonPressing, 0.05f);
+    Hold(Keys::IsRightButtonPressing, 0.2f);
+    EXPECT_NEAR(chassis->moveAxis.y, 0.25f, 0.02f) << "turning keeps a quarter of the throttle";
+    Hold(Keys::IsStopButtonPressing, 0.2f);
+    Hold(Keys::IsForwardButtonPressing, 0.3f);
+    Hold(Keys::IsRightButtonPressing, 0.5f);
+    EXPECT_NEAR(chassis->moveAxis.y, 0.6f, 0.02f) << "and more is kept as it is";
+
+    Hold(Keys::IsStopButtonPressing, 0.3f);
+    Keys::IsRightButtonPressing = true;
+    RunSeconds(0.2f);
+    expect(0, -0.5f, -0.5f, "on the spot, at half rate");
+    Keys::IsBackwardButtonPressing = true;
+    RunSeconds(0.5f);
+    Keys::IsRightButtonPressing = Keys::IsBackwardButtonPressing = false;
+    expect(-0.5f, 1, 0, "backing to the right swings the tail right");
+
+    Hold(Keys::IsStopButtonPressing, 0.3f);
+    body->Broadcast(TankPart::SelectedMessage, false);
+    Keys::IsForwardButtonPressing = Keys::IsLeftButtonPressing = true;
+    RunSeconds(0.5f);
+    Keys::IsForwardButtonPressing = Keys::IsLeftButtonPressing = false;
+    expect(0, 0, 0, "a tank that is not selected ignores the buttons");
+}
+
 TEST_F(ChassisTest, ClimbsTwentyDegreesAndParksThere) {
     AddGround(20, 8);
     Hold(Key_Bindings_CS::IsForwardButtonPressing, 6);
@@ -78,7 +120,9 @@ TEST_F(ChassisTest, TheTurretTurnsToTheAimPoint) {
     const auto aiming = body->Add<Aiming_Control_CS>();
     Node& turret = body->AddChild("Turret");
     turret.Add<Turret_Control_CS>();
+    RunSeconds(0.1f);
     aiming->mode = Aiming_Control_CS::Mode::Point;
+    aiming->Switch_Mode();
     aiming->targetPosition = {50, 0, 50};
     RunSeconds(5);
     EXPECT_NEAR(turret.Euler().y, 45, 0.5f);

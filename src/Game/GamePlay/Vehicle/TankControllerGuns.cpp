@@ -8,6 +8,7 @@
 #include "Game/GamePlay/Pools/NormalBulletPoolMgr.h"
 #include "Game/GamePlay/Pools/Sfx3DPoolMgr.h"
 #include "Game/GamePlay/Vehicle/TankController.h"
+#include "Game/TankPhysics/Key_Bindings_CS.h"
 
 namespace Dunvark {
 
@@ -54,9 +55,11 @@ void TankController::OnTankChangeFireMode(int mode) {
 void TankController::OnTankHandReload(bool cannon) { cannon ? ReloadCannon() : ReloadMachineGun(); }
 
 void TankController::FireCannon() {
-    if (IsDead() || GameHelper::PlayerTankCannonReloadTimer > 0 || fireMode != CannonMode) return;
-    if (cannon_.IsSpent()) {
-        ShowNoAmmoHint();
+    const bool refused = IsDead() || GameHelper::PlayerTankCannonReloadTimer > 0 || fireMode != CannonMode;
+    if (refused || cannon_.IsSpent()) {
+        // The click also holds the fire flag of the hull's own gun; without a shell it must not recoil.
+        Maruvel::Dravik::Key_Bindings_CS::IsFireButtonPressing = false;
+        if (!refused) ShowNoAmmoHint();
         return;
     }
     CannonFireMuzzleVfx->Play();

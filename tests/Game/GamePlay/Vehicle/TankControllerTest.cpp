@@ -1,6 +1,13 @@
+#include <fmt/format.h>
+
+#include "Engine/Physics/Queries.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Effects/ParticleSystem.h"
+#include "Game/GamePlay/AI/AIHumanSoldier_OccupyMode.h"
+#include "Game/GamePlay/AI/AIMgr.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
 #include "Game/GamePlay/Vehicle/TankController.h"
+#include "Game/GamePlay/Vehicle/VehicleAmmoNode.h"
 #include "Game/GamePlay/Vehicle/ViecleTpsCamFollow.h"
 #include "Game/GameTest.h"
 #include "Game/TankPhysics/Key_Bindings_CS.h"
@@ -10,14 +17,30 @@ namespace {
 
 class TankControllerTest : public GameTest {
 protected:
-    void SetUp() override {
-        Play("battle occupy CityCBD soldiers=0 tanks=1 helis=0\ntap CloseBtn\nwait 2\ngoto TankPlayer\nwait 0.3");
-        Play("tap btnDriveVehicle\nwait 0.3");
+    void SetUp() override { Board(); }
+
+    void Board(std::string_view soldiers = "0") {
+        Play(fmt::format("battle occupy CityCBD soldiers={} tanks=1 helis=0\ntap CloseBtn\nwait 2", soldiers));
+        Play("goto TankPlayer\nwait 0.3\ntap btnDriveVehicle\nwait 0.3");
         tank = GameHelper::CurPlayerDrivingVehicle.As<TankController>();
         ASSERT_TRUE(tank);
     }
 
+    static Ref<AIHumanSoldier_OccupyMode> Soldier(CharacterTeam team) {
+        for (const auto& [uid, unit] : AIMgr::Instance().AllAIDic) {
+            const auto soldier = unit.As<AIHumanSoldier_OccupyMode>();
+            if (soldier && soldier->IsRunning() && soldier->Team == team) return soldier;
+        }
+        throw std::runtime_error("no such soldier");
+    }
+
     Ref<TankController> tank;
+};
+
+/// With soldiers about.
+class TankAmongSoldiersTest : public TankControllerTest {
+protected:
+    void SetUp() override { Board("4"); }
 };
 
 TEST_F(TankControllerTest, TheTurretFollowsTheCameraAndOnlyTheCannonsPitchIsLimited) {
@@ -47,6 +70,57 @@ TEST_F(TankControllerTest, LeavingLetsGoOfTheButtons) {
     Keys::IsForwardButtonPressing = Keys::IsStopButtonPressing = Keys::IsFireButtonPressing = true;
     Play("tap btnExitTank");
     EXPECT_FALSE(Keys::IsForwardButtonPressing || Keys::IsStopButtonPressing || Keys::IsFireButtonPressing);
+}
+
+TEST_F(TankControllerTest, TheBarrelSlidesBackOnlyWhenAShellLeaves) {
+    const Node& barrel = *tank->GetNode().FindDescendant("Barrel");
+    GameHelper::PlayerTankCannonReloadTimer = 1;  // as while a reload runs
+    Play("button 1 down\nbutton 1 up\nwait 0.1\nexpect text tmpTankCannonAmmo 1/34");
+    EXPECT_FLOAT_EQ(barrel.LocalPosition().z, 0);
+    GameHelper::PlayerTankCannonReloadTimer = 0;
+    Play("button 1 down\nbutton 1 up\nwait 0.1\nexpect text tmpTankCannonAmmo 0/34");
+    EXPECT_LT(barrel.LocalPosition().z, -0.2f);
+    EXPECT_GT(tank->GetNode().Up().y, 0.99f);
+}
+
+TEST_F(TankAmongSoldiersTest, ItsShellBlastsAnEnemyWhereTheSightRests) {
+    const auto enemy = Soldier(GameHelper::PlayerRivalTeam());
+    const Ray sight = tank->TankFireCam->ViewportRay({0.5f, 0.5f});
+    const auto aimed = CastRay(sight.origin, sight.direction, 300, {tank->VehicleExplosiveCanHitLayer});
+    ASSERT_TRUE(aimed);
+    enemy->GetNode().SetPosition(aimed->point);
+    RunFrames(1);
+    Play("button 1 down\nbutton 1 up\nwait 0.5");
+    EXPECT_TRUE(enemy->IsDead());
+}
+
+TEST_F(TankAmongSoldiersTest, RunningDownKillsEnemiesOnly) {
+    const auto enemy = Soldier(GameHelper::PlayerRivalTeam());
+    const auto friendly = Soldier(tank->Team);
+    Node& body = tank->GetNode();
+    const Vec3 ahead = body.Position() + Flat(body.Forward()) * 9.0f;
+    const Vec3 aside = Normalized(Flat(body.Right())) * 0.9f;
+    Play("key W down");
+    RunUntil(
+        [&] {
+            // Held in the tank's path, as if they had not seen it coming.
+            if (!enemy->IsDead()) enemy->GetNode().SetPosition(Vec3(ahead.x, 0, ahead.z) + aside);
+            if (!friendly->IsDead()) friendly->GetNode().SetPosition(Vec3(ahead.x, 0, ahead.z) - aside);
+            return Distance(Flat(body.Position()), Flat(ahead)) < 1;
+        },
+        6);
+    Play("key W up");
+    EXPECT_TRUE(enemy->IsDead());
+    EXPECT_FALSE(friendly->IsDead());
+}
+
+TEST_F(TankControllerTest, TheOwnStationTopsUpTheCannon) {
+    Play("button 1 down\nbutton 1 up\nwait 4.2\nexpect text tmpTankCannonAmmo 1/33");
+    for (const Ref<VehicleAmmoNode>& station : VehicleAmmoNode::ActiveNodes) {
+        station->GetNode().SetPosition(station->SupplyTeam == tank->Team ? Flat(tank->GetNode().Position())
+                                                                         : Vec3(0, 200, 0));
+    }
+    Play("wait 0.3\nexpect toast 已补充弹药\nexpect text tmpTankCannonAmmo 1/34");
 }
 
 }  // namespace

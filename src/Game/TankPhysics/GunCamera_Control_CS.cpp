@@ -1,12 +1,12 @@
-#include "Game/TankPhysics/Camera/GunCamera_Control_CS.h"
+#include "Game/TankPhysics/GunCamera_Control_CS.h"
 
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Node.h"
-#include "Game/TankPhysics/Camera/CameraInputs.h"
-#include "Game/TankPhysics/Camera/Camera_Manager_CS.h"
-#include "Game/TankPhysics/Camera/Camera_Rotate_CS.h"
+#include "Game/TankPhysics/Camera_Manager_CS.h"
+#include "Game/TankPhysics/Camera_Rotate_CS.h"
+#include "Game/TankPhysics/GunCamera_Control_Scripts/GunCamera_Control_Input_02_Mobile_CS.h"
 
 namespace Dunvark::Maruvel::Dravik {
 

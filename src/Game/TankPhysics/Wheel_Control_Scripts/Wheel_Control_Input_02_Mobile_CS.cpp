@@ -1,4 +1,4 @@
-#include "Game/TankPhysics/Wheel_Control_Input_02_Mobile_CS.h"
+#include "Game/TankPhysics/Wheel_Control_Scripts/Wheel_Control_Input_02_Mobile_CS.h"
 
 #include "Engine/Core/Clock.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
@@ -8,7 +8,8 @@ namespace Dunvark::Maruvel::Dravik {
 
 REGISTER_COMPONENT(Wheel_Control_Input_02_Mobile_CS);
 
-void Wheel_Control_Input_02_Mobile_CS::Get_Input(Wheel_Control_CS& chassis) {
+void Wheel_Control_Input_02_Mobile_CS::Get_Input() {
+    Wheel_Control_CS& chassis = *owner;
     if (!GameHelper::IsDriveTank_Player()) {
         // Forgetting the throttle keeps the tank from lurching off when it is next entered.
         chassis.moveAxis = currentAxis = targetAxis = Vec2(0);

@@ -1,9 +1,10 @@
-#include "Game/TankPhysics/Camera/Camera_Rotate_CS.h"
+#include "Game/TankPhysics/Camera_Rotate_CS.h"
 
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Scene/Node.h"
-#include "Game/TankPhysics/Camera/CameraInputs.h"
+#include "Game/TankPhysics/Camera_Rotate_Scripts/Camera_Rotate_Input_02_Mobile_CS.h"
+#include "Game/TankPhysics/Camera_Rotate_Scripts/Camera_Rotate_Input_88_Demo_CS.h"
 
 namespace Dunvark::Maruvel::Dravik {
 

@@ -1,9 +1,10 @@
-#include "Game/TankPhysics/Camera/Camera_Avoid_Obstacle_CS.h"
+#include "Game/TankPhysics/Camera_Avoid_Obstacle_CS.h"
 
 #include "Engine/Core/Clock.h"
 #include "Engine/Physics/Queries.h"
 #include "Engine/Scene/Node.h"
 #include "Game/TankPhysics/General_Settings_CS.h"
+#include "Game/TankPhysics/ID_Control_CS.h"
 #include "Game/TankPhysics/Layer_Settings_CS.h"
 
 namespace Dunvark::Maruvel::Dravik {
@@ -22,7 +23,11 @@ void Camera_Avoid_Obstacle_CS::OnCreate() {
     currentDistance = targetDistance = GetNode().LocalPosition().x;
 }
 
-void Camera_Avoid_Obstacle_CS::Get_Target(Ref<Node> target) { targetRoot = &target->Root(); }
+void Camera_Avoid_Obstacle_CS::Get_Target(Ref<Node> target) {
+    // The tank's own root, which need not be the scene's.
+    const auto tank = target->GetInParents<ID_Control_CS>();
+    targetRoot = tank ? Ref<Node>(&tank->GetNode()) : Ref<Node>(&target->Root());
+}
 
 void Camera_Avoid_Obstacle_CS::OnPhysicsStep() {
     if (!mainCamera->IsEnabled() || !targetRoot) return;

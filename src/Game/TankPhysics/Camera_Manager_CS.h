@@ -18,6 +18,8 @@ public:
 
     void Set_Follow_Target(Ref<Node> target, float height);
     void Control_Main_Camera(bool enabled) { mainCamera->SetEnabled(enabled); }
+    /// The rig's camera, or else the camera tagged "MainCamera"; empty when there is neither.
+    static Ref<Camera> MainCamera();
 
 private:
     void Follow();

@@ -1,9 +1,10 @@
-#include "Game/TankPhysics/Camera/Camera_Manager_CS.h"
+#include "Game/TankPhysics/Camera_Manager_CS.h"
 
 #include "Engine/Core/Fields.h"
 #include "Engine/Scene/Node.h"
-#include "Game/TankPhysics/Camera/Camera_Avoid_Obstacle_CS.h"
-#include "Game/TankPhysics/Camera/Camera_Rotate_CS.h"
+#include "Engine/Scene/World.h"
+#include "Game/TankPhysics/Camera_Avoid_Obstacle_CS.h"
+#include "Game/TankPhysics/Camera_Rotate_CS.h"
 
 namespace Dunvark::Maruvel::Dravik {
 
@@ -15,6 +16,12 @@ void Camera_Manager_CS::OnCreate() {
     instance = this;
     if (!mainCamera) mainCamera = GetNode().GetInChildren<Camera>();
     Control_Main_Camera(true);
+}
+
+Ref<Camera> Camera_Manager_CS::MainCamera() {
+    if (instance && instance->mainCamera) return instance->mainCamera;
+    const Ref<Node> tagged = CurrentWorld().FindWithTag("MainCamera");
+    return tagged ? tagged->Get<Camera>() : Ref<Camera>();
 }
 
 void Camera_Manager_CS::OnPhysicsStep() { Follow(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Rendering/Camera.h"
+#include "Game/TankPhysics/Camera_Zoom_Scripts/Camera_Zoom_Input_00_Base_CS.h"
 
 namespace Dunvark::Maruvel::Dravik {
 
@@ -11,6 +12,11 @@ public:
     float Min_FOV = 30;
     float Max_FOV = 80;
     float zoomInput = 0;
+    // The zoom's state; kept, though nothing moves it.
+    float targetFOV = 0;
+    float currentFOV = 0;
+    float currentZoomVelocity = 0;
+    Ref<Camera_Zoom_Input_00_Base_CS> inputScript;
 
     void DeclareFields(Fields& fields) override;
     void OnMessage(const Message& message) override;

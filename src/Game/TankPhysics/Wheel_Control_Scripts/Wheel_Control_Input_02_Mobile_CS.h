@@ -2,14 +2,14 @@
 
 #include "Engine/Core/Math.h"
 #include "Game/TankPhysics/Wheel_Control_CS.h"
-#include "Game/TankPhysics/Wheel_Control_Input_00_Base_CS.h"
+#include "Game/TankPhysics/Wheel_Control_Scripts/Wheel_Control_Input_00_Base_CS.h"
 
 namespace Dunvark::Maruvel::Dravik {
 
 /// Drives by the HUD's buttons, or by W, A, S, D and X.
 class Wheel_Control_Input_02_Mobile_CS : public Wheel_Control_Input_00_Base_CS {
 public:
-    void Get_Input(Wheel_Control_CS& chassis) override;
+    void Get_Input() override;
 
 private:
     // Throttle per second.

@@ -1,4 +1,4 @@
-#include "Game/TankPhysics/Camera/Camera_Zoom_CS.h"
+#include "Game/TankPhysics/Camera_Zoom_CS.h"
 
 #include "Engine/Core/Fields.h"
 #include "Engine/Scene/Node.h"
