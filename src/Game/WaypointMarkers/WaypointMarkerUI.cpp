@@ -19,12 +19,6 @@ namespace {
 constexpr float MinVisibleScale = 0.001f;
 constexpr float MinSqrDirection = 0.001f;
 
-/// Where markers may be, in pixels.
-Area MarkerBounds(const WaypointSettings& settings) {
-    const Vec4 insets = (settings.HudInsets + settings.ScreenEdgeMargin) * Canvas::PixelsPerUnit();
-    return {{insets.x, insets.w}, Canvas::ScreenArea().max - Vec2(insets.z, insets.y)};
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(WaypointMarkerUI);
@@ -63,6 +57,7 @@ void WaypointMarkerUI::ShowAt(Vec3 worldPosition, Ref<Camera> cam, const Waypoin
 
 void WaypointMarkerUI::UpdateDisplay(Vec3 screenPosition, bool isOnScreen, bool isBehindCamera, Ref<Camera> cam,
                                      const WaypointSettings& settings, float distanceToTarget) {
+    isPinned_ = false;
     if (!cam) {
         GetNode().SetActive(false);
         ShowArrows(false, false);
@@ -76,13 +71,19 @@ void WaypointMarkerUI::UpdateDisplay(Vec3 screenPosition, bool isOnScreen, bool 
         TurnTo(0);
     } else if (placed) {
         PinToEdge(screenPosition, isBehindCamera, settings);
+        isPinned_ = true;
     }
     ToolKit::SetActive(markerIcon, visible);
     UpdateDistanceText(settings, distanceToTarget, visible);
 }
 
+Area WaypointMarkerUI::EdgeBounds(const WaypointSettings& settings) {
+    const Vec4 insets = (settings.HudInsets + settings.ScreenEdgeMargin) * Canvas::PixelsPerUnit();
+    return {{insets.x, insets.w}, Canvas::ScreenArea().max - Vec2(insets.z, insets.y)};
+}
+
 bool WaypointMarkerUI::IsOnScreen(Vec3 screenPosition, const WaypointSettings& settings) {
-    const auto [min, max] = MarkerBounds(settings);
+    const auto [min, max] = EdgeBounds(settings);
     return screenPosition.z > 0 && screenPosition.x > min.x && screenPosition.x < max.x && screenPosition.y > min.y &&
            screenPosition.y < max.y;
 }
@@ -120,7 +121,7 @@ void WaypointMarkerUI::PinToEdge(Vec2 screenPosition, bool isBehindCamera, const
     if (isBehindCamera) direction.y = -std::abs(direction.y);
 
     ShowArrows(!isBehindCamera, isBehindCamera);
-    MoveTo(CalculateEdgePosition(center, direction, MarkerBounds(settings)), settings);
+    MoveTo(CalculateEdgePosition(center, direction, EdgeBounds(settings)), settings);
     if (settings.UseRot) TurnTo(SignedAngle(Vec2(0, settings.FlipOffScreenMarkerY ? -1 : 1), direction));
 }
 

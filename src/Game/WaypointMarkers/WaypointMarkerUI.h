@@ -37,6 +37,10 @@ public:
                        const WaypointSettings& settings, float distanceToTarget);
 
     static bool IsOnScreen(Vec3 screenPosition, const WaypointSettings& settings);
+    /// Where markers may be, in pixels; those of targets out of view sit on its border.
+    static Area EdgeBounds(const WaypointSettings& settings);
+    /// At the edge, for a target out of view.
+    bool IsPinned() const { return isPinned_; }
     /// Where a ray from the centre leaves the bounds.
     static Vec2 CalculateEdgePosition(Vec2 screenCenter, Vec2 direction, const Area& screenBounds);
 
@@ -52,6 +56,7 @@ private:
 
     Vec3 initialScale{1};
     bool hasPosition_ = false;  ///< a marker that has just appeared does not glide in
+    bool isPinned_ = false;
 };
 
 }  // namespace Dunvark

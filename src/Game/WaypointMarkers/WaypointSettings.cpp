@@ -18,6 +18,7 @@ void WaypointSettings::DeclareFields(Fields& fields) {
     FIELD(UseOffScreenIndicators);
     FIELD(ScreenEdgeMargin);
     FIELD(HudInsets);
+    FIELD(MarkerFootprint);
     FIELD(UseRot);
     FIELD(UseSmoothMove);
     FIELD(MoveSpeed);

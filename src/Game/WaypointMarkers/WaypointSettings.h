@@ -32,6 +32,9 @@ struct WaypointSettings {
     bool UseOffScreenIndicators = true;
     float ScreenEdgeMargin = 50;
     Vec4 HudInsets{0};  ///< left, top, right, bottom: kept clear on top of the margin
+    /// The room that a marker at the edge keeps to itself, clear of the others and of the controls, by sliding along
+    /// the edge. Nothing is kept clear while it is zero.
+    Vec2 MarkerFootprint{0};
     bool UseRot = false;
     bool UseSmoothMove = false;
     float MoveSpeed = 85;  ///< 1/s

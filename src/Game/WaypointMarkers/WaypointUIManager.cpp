@@ -7,12 +7,14 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/Scene/World.h"
+#include "Engine/Widgets/Canvas.h"
 #include "Engine/Widgets/OpacityGroup.h"
 #include "Engine/Widgets/Rect.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
 #include "Game/MyFramework/Core/Dispatcher.h"
 #include "Game/MyFramework/Core/EventCode.h"
 #include "Game/MyFramework/Core/ToolKit.h"
+#include "Game/WaypointMarkers/EdgeMarkerLayout.h"
 #include "Game/WaypointMarkers/WaypointMarkerUI.h"
 #include "Game/WaypointMarkers/WaypointSettings.h"
 #include "Game/WaypointMarkers/WaypointTarget.h"
@@ -21,6 +23,7 @@ namespace Dunvark {
 namespace {
 
 constexpr size_t MaxIdleMarkers = 100;
+constexpr double ControlsRefreshSeconds = 0.25;  // unscaled: the HUD changes its layout as the player boards
 
 }  // namespace
 
@@ -58,6 +61,7 @@ void WaypointUIManager::OnLateFrame() {
             activeTargetList.erase(activeTargetList.begin() + static_cast<ptrdiff_t>(i));
         }
     }
+    KeepPinnedMarkersClear();
 }
 
 void WaypointUIManager::OnDestroy() {
@@ -141,6 +145,26 @@ void WaypointUIManager::TakeMarker(Entry& entry) {
 
 void WaypointUIManager::ReleaseMarker(Entry& entry) {
     if (entry.marker) markerPool->Release(std::exchange(entry.marker, nullptr));
+}
+
+void WaypointUIManager::KeepPinnedMarkersClear() {
+    const Vec2 footprint = settings->MarkerFootprint * Canvas::PixelsPerUnit();
+    if (footprint.x <= 0 || footprint.y <= 0) return;
+    std::vector<Ref<Rect>> pinned;
+    std::vector<Vec2> wanted;
+    for (const Entry& entry : activeTargetList) {
+        if (!entry.marker || !entry.marker->GetNode().IsActiveSelf() || !entry.marker->IsPinned()) continue;
+        pinned.push_back(&Rect::Of(entry.marker->GetNode()));
+        wanted.push_back(pinned.back()->ScreenPosition());
+    }
+    if (pinned.empty()) return;
+    if (Time().UnscaledNow() >= nextControlsTime_) {
+        controls_ = EdgeMarkerLayout::ControlsApartFrom(GetNode());
+        nextControlsTime_ = Time().UnscaledNow() + ControlsRefreshSeconds;
+    }
+    const std::vector<Vec2> placed =
+        EdgeMarkerLayout::Spread(wanted, footprint, WaypointMarkerUI::EdgeBounds(*settings), controls_);
+    for (size_t i = 0; i < pinned.size(); ++i) pinned[i]->SetScreenPosition(placed[i]);
 }
 
 Ref<Node> WaypointUIManager::TopCellFor(OccupyPointID point) {

@@ -8,6 +8,7 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Core/ObjectPool.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Widgets/Area.h"
 #include "Game/GamePlay/GameMode/OccupyPointID.h"
 
 namespace Dunvark {
@@ -53,12 +54,15 @@ private:
     void Refresh(Entry& entry, Camera& camera);
     void TakeMarker(Entry& entry);
     void ReleaseMarker(Entry& entry);
+    void KeepPinnedMarkersClear();
     Ref<Node> TopCellFor(OccupyPointID point);
 
     std::optional<ObjectPool<Ref<WaypointMarkerUI>>> markerPool;
     std::vector<Entry> activeTargetList;
     std::map<OccupyPointID, Ref<Node>> topCells_;
     double lastUpdateTime = -1;
+    std::vector<Area> controls_;   ///< pixels; what the markers at the edge keep off
+    double nextControlsTime_ = 0;  ///< unscaled s
 };
 
 }  // namespace Dunvark

@@ -10,6 +10,7 @@
 #include "Game/GamePlay/Misc/GameHelper.h"
 #include "Game/MyFramework/Core/Dispatcher.h"
 #include "Game/MyFramework/Core/EventCode.h"
+#include "Game/WaypointMarkers/EdgeMarkerLayout.h"
 #include "Game/WaypointMarkers/WaypointMarkerUI.h"
 #include "Game/WaypointMarkers/WaypointSettings.h"
 #include "Game/WaypointMarkers/WaypointTarget.h"
@@ -54,7 +55,10 @@ TEST_F(BattleWidgetsTest, AMarkerSitsOnItsPointOrAtTheEdgeTowardsIt) {
     EXPECT_EQ(arrows(), std::pair(0.0f, 0.0f));
     Play("expect text Markers/B 30m");
 
-    EXPECT_LT(Distance(placeFor({50, 0, 1}), Vec2(1680, 540)), 1);
+    // On the right edge, moved along it only as far as it takes to clear the controls there.
+    const Vec2 right = placeFor({50, 0, 1});
+    EXPECT_NEAR(right.x, 1680, 1);
+    EXPECT_NEAR(right.y, 540, 200);
     EXPECT_EQ(arrows(), std::pair(1.0f, 0.0f));
     EXPECT_GT(Rect::Of(marker->upSideIconCg->GetNode()).ScreenPosition().x / Canvas::PixelsPerUnit(), 1720);
 
@@ -62,6 +66,44 @@ TEST_F(BattleWidgetsTest, AMarkerSitsOnItsPointOrAtTheEdgeTowardsIt) {
 
     EXPECT_LT(Distance(placeFor({0, 7, -50}), Vec2(960, 210)), 1);
     EXPECT_EQ(arrows(), std::pair(0.0f, 1.0f));
+}
+
+TEST(EdgeMarkerLayoutTest, SlidesMarkersAlongTheEdgeOffControlsAndOneAnother) {
+    const Area bounds{{0, 0}, {1000, 500}};
+    const Vec2 footprint{100, 100};
+    const Area control{{950, 200}, {1050, 300}};
+    const std::vector<Vec2> wanted{{1000, 250}, {1000, 250}, {500, 500}, {0, 100}};
+    const std::vector<Vec2> placed = EdgeMarkerLayout::Spread(wanted, footprint, bounds, std::span(&control, 1));
+
+    ASSERT_EQ(placed.size(), wanted.size());
+    const auto box = [&](Vec2 at) { return Area{at - footprint * 0.5f, at + footprint * 0.5f}; };
+    for (size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_TRUE(box(placed[i]).Intersection(control).IsEmpty()) << i;
+        for (size_t j = 0; j < i; ++j) EXPECT_TRUE(box(placed[i]).Intersection(box(placed[j])).IsEmpty()) << i << j;
+    }
+    // The first two slide along the right edge, just past the control, one to each side.
+    EXPECT_FLOAT_EQ(placed[0].x, 1000);
+    EXPECT_FLOAT_EQ(placed[1].x, 1000);
+    EXPECT_NEAR(std::abs(placed[0].y - 250), 100, 13);
+    EXPECT_NEAR(std::abs(placed[1].y - 250), 100, 13);
+    EXPECT_GT(std::abs(placed[0].y - placed[1].y), 150);
+    // Those with room stay where they are wanted.
+    EXPECT_EQ(placed[2], wanted[2]);
+    EXPECT_EQ(placed[3], wanted[3]);
+}
+
+TEST_F(BattleWidgetsTest, MarkersAtTheEdgeDoNotPileUp) {
+    Start("occupy");
+    const Ref<Camera> camera = GameHelper::OccupyModeOutScreenPointCam;
+    for (const std::string_view point : {"PointB", "PointC"}) {
+        world.Find(fmt::format("{}/Zone/Waypoint", point))->SetPosition(camera->GetNode().ToWorldPoint({50, 5, 1}));
+    }
+    RunFrames(1);
+    const auto at = [&](std::string_view marker) {
+        return Rect::Of(*world.Find(fmt::format("Markers/{}", marker))).ScreenPosition() / Canvas::PixelsPerUnit();
+    };
+    const Vec2 apart = glm::abs(at("B") - at("C"));
+    EXPECT_TRUE(apart.x >= 110 || apart.y >= 130) << apart.x << ", " << apart.y;
 }
 
 TEST_F(BattleWidgetsTest, APointThatGetsItsMarkerAgainKeepsItsCells) {
