@@ -10,6 +10,7 @@ namespace {
 constexpr float MinSlotStep = 4;          // px between two places tried along the border
 constexpr float MinControlAlpha = 0.05f;  // fainter graphics are not there for the player
 constexpr float MaxControlShare = 0.25f;  // of the screen's area; larger graphics are overlays
+constexpr int PopUpSortOrder = 100;       // pop-ups and toasts come and go over everything, and are not dodged
 
 Area BoxAround(Vec2 center, Vec2 footprint) { return {center - footprint * 0.5f, center + footprint * 0.5f}; }
 
@@ -65,7 +66,7 @@ std::vector<Area> ControlsApartFrom(const Node& markerLayer) {
     const float maxArea = screen.x * screen.y * MaxControlShare;
     std::vector<Area> controls;
     for (const PlacedGraphic& placed : Widgets().PlaceGraphics()) {
-        if (!placed.takesTouches || !placed.graphic->takesTouches) continue;
+        if (!placed.takesTouches || !placed.graphic->takesTouches || placed.sortOrder >= PopUpSortOrder) continue;
         if (placed.FinalColor().a < MinControlAlpha || placed.graphic->GetNode().IsUnder(markerLayer)) continue;
         const Area area = placed.toScreen.Apply(placed.bounds).Intersection(placed.clip);
         const Vec2 size = area.Size();

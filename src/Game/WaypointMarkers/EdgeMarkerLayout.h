@@ -20,8 +20,8 @@ namespace EdgeMarkerLayout {
 std::vector<Vec2> Spread(std::span<const Vec2> wanted, Vec2 footprint, const Area& bounds,
                          std::span<const Area> keepClear);
 
-/// What the player can see and touch on the screen, apart from the markers under `markerLayer` and from whatever
-/// covers much of the screen (an overlay is not a control).
+/// What the player can see and touch on the screens, apart from the markers under `markerLayer`, from pop-ups and
+/// toasts, and from whatever covers much of the screen (an overlay is not a control).
 std::vector<Area> ControlsApartFrom(const Node& markerLayer);
 
 }  // namespace EdgeMarkerLayout
