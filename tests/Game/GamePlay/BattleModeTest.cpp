@@ -1,5 +1,6 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Widgets/OpacityGroup.h"
 #include "Engine/Widgets/Text.h"
 #include "Game/GamePlay/AI/AIMgr.h"
 #include "Game/GamePlay/GameMode/OccupyMode/OccupyModeController.h"
@@ -153,6 +154,8 @@ TEST_P(EitherModeTest, TheLastDeathEndsTheMatchOnce) {
     ReportDeath(Red);
     ReportDeath(Blue);
     ReportDeath(Red);
+    // Occupation's markers vanish with the end itself; the deathmatch leaves them be.
+    EXPECT_EQ(match->OutScreenMarkRootCg->Alpha(), std::string_view(GetParam()) == "occupy" ? 0 : 1);
     RunFrames(1);
     EXPECT_EQ(counter->ends, 1);
     EXPECT_EQ(Troops(), std::pair(1, 0));

@@ -95,6 +95,7 @@ void MatchController::OnMatchOver() {
     if (isMatchOver) return;
     isMatchOver = true;
     Dispatcher::TriggerEvent(EventCode::OnMatchOver);
+    if (HidesMarkersAtEnd() && OutScreenMarkRootCg) OutScreenMarkRootCg->SetAlpha(0);
     for (const auto& [uid, unit] : AIMgr::Instance().AllAIDic) {
         if (unit) unit->OnPause();
     }

@@ -71,7 +71,9 @@ protected:
     virtual GameMode Mode() const = 0;
     /// The deploy point at the start and after each death.
     virtual OccupyPointID DefaultDeployPoint() const { return OccupyPointID::None; }
-    /// The mode's own share of the match's end.
+    /// Whether the markers vanish as soon as the match ends.
+    virtual bool HidesMarkersAtEnd() const { return false; }
+    /// The mode's own share of the result.
     virtual void FinishMatch(BattleResultData&) {}
     virtual void ReportEmptyPool(CharacterTeam) const {}
     virtual void SetupAISpawnPosition(AIHumanSoldier_OccupyMode& ai, Vec3 expectedPos, CharacterTeam team) const = 0;

@@ -107,7 +107,6 @@ void OccupyModeController::OnEnemyVehicleDestroyedByPlayer() {
 }
 
 void OccupyModeController::FinishMatch(BattleResultData& result) {
-    if (OutScreenMarkRootCg) OutScreenMarkRootCg->SetAlpha(0);
     result.DestroyVehicleCount = playerDestroyVehicleCount;
 }
 

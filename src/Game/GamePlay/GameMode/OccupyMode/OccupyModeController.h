@@ -59,6 +59,7 @@ public:
 private:
     GameMode Mode() const override { return GameMode::OccupyMode; }
     OccupyPointID DefaultDeployPoint() const override;
+    bool HidesMarkersAtEnd() const override { return true; }
     void FinishMatch(BattleResultData& result) override;
     void SetupAISpawnPosition(AIHumanSoldier_OccupyMode& ai, Vec3 expectedPos, CharacterTeam team) const override;
 
