@@ -55,10 +55,15 @@ TEST_F(BattleWidgetsTest, AMarkerSitsOnItsPointOrAtTheEdgeTowardsIt) {
     EXPECT_EQ(arrows(), std::pair(0.0f, 0.0f));
     Play("expect text Markers/B 30m");
 
-    // On the right edge, moved along it only as far as it takes to clear the controls there.
+    // On the right edge, moved along it until it clears the controls there.
     const Vec2 right = placeFor({50, 0, 1});
     EXPECT_NEAR(right.x, 1680, 1);
-    EXPECT_NEAR(right.y, 540, 200);
+    const Vec2 footprint = Vec2(140, 130) * Canvas::PixelsPerUnit();
+    const Vec2 rightPixels = right * Canvas::PixelsPerUnit();
+    const Area markerBox{rightPixels - footprint * 0.5f, rightPixels + footprint * 0.5f};
+    for (const Area& control : EdgeMarkerLayout::ControlsApartFrom(*world.Find("Markers"))) {
+        EXPECT_TRUE(markerBox.Intersection(control).IsEmpty());
+    }
     EXPECT_EQ(arrows(), std::pair(1.0f, 0.0f));
     EXPECT_GT(Rect::Of(marker->upSideIconCg->GetNode()).ScreenPosition().x / Canvas::PixelsPerUnit(), 1720);
 
@@ -103,7 +108,7 @@ TEST_F(BattleWidgetsTest, MarkersAtTheEdgeDoNotPileUp) {
         return Rect::Of(*world.Find(fmt::format("Markers/{}", marker))).ScreenPosition() / Canvas::PixelsPerUnit();
     };
     const Vec2 apart = glm::abs(at("B") - at("C"));
-    EXPECT_TRUE(apart.x >= 110 || apart.y >= 130) << apart.x << ", " << apart.y;
+    EXPECT_TRUE(apart.x >= 140 || apart.y >= 130) << apart.x << ", " << apart.y;
 }
 
 TEST_F(BattleWidgetsTest, APointThatGetsItsMarkerAgainKeepsItsCells) {
