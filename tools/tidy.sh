@@ -14,4 +14,6 @@ sed -E 's/-include [^ ]*cmake_pch\.hxx//g; s/-fpch-preprocess//g; s/-Winvalid-pc
     "$commands" >"$database/compile_commands.json"
 
 if (($#)); then files=("$@"); else mapfile -t files < <(git ls-files 'src/*.cpp' 'tests/*.cpp' 'tools/*.cpp'); fi
-printf '%s\n' "${files[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$database" --quiet 2>/dev/null
+# Each batch reports a failure as 1, so that xargs goes on with the rest and fails at the end.
+printf '%s\n' "${files[@]}" |
+    xargs -P "$(nproc)" -n 4 sh -c 'clang-tidy -p "$0" --quiet "$@" 2>/dev/null || exit 1' "$database"

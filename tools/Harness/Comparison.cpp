@@ -1,5 +1,8 @@
 #include "Harness/Comparison.h"
 
+#include <algorithm>
+#include <map>
+
 #include "Harness/Failure.h"
 #include "Harness/StateReport.h"
 

@@ -1,5 +1,6 @@
 #include "Harness/Interpreter.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "Harness/Failure.h"

@@ -1,5 +1,6 @@
 #include "Harness/StateReport.h"
 
+#include <algorithm>
 #include <charconv>
 #include <ranges>
 
@@ -121,8 +122,10 @@ Value ReadState() {
 
 Value ReadState(std::string_view path) {
     Value value = ReadState();
-    for (const auto step : std::views::split(path, '.')) {
-        const std::string_view name(step.begin(), step.end());
+    for (size_t start = 0; start <= path.size();) {
+        const size_t end = std::min(path.find('.', start), path.size());
+        const std::string_view name = path.substr(start, end - start);
+        start = end + 1;
         std::optional<Value> part = PartOf(value, name);
         if (!part) throw Failure("there is no {} in {}", name, OneLine(value));
         value = std::move(*part);

@@ -1,7 +1,9 @@
 #include "Harness/Words.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iomanip>
+#include <span>
 #include <sstream>
 
 #include <fmt/format.h>

@@ -1,5 +1,7 @@
 #include "Engine/Assets/Palette.h"
 
+#include <fmt/format.h>
+
 #include "Engine/Assets/AssetStore.h"
 
 namespace Dunvark {

@@ -89,7 +89,8 @@ TEST(Fields, ErrorsSayWhere) {
         {std::string(100000, '['), "nested too deeply"},
     };
     for (const auto& [text, message] : cases) {
-        EXPECT_THAT([&] { FromValue<Record>(Value::Parse(text)); }, ThrowsMessage<DataError>(HasSubstr(message)));
+        const std::string& json = text;  // a lambda may not capture a structured binding in every compiler
+        EXPECT_THAT([&] { FromValue<Record>(Value::Parse(json)); }, ThrowsMessage<DataError>(HasSubstr(message)));
     }
 }
 

@@ -24,7 +24,7 @@ TEST(Random, WholeNumbersAreEvenlySpreadAndExcludeTheUpperEnd) {
     std::map<int, int> counts;
     for (int i = 0; i < Draws; ++i) ++counts[random.Range(-2, 2)];
     EXPECT_EQ(counts.size(), 4u);
-    for (int value = -2; value < 2; ++value) EXPECT_NEAR(counts[value], Draws / 4, 150);
+    for (int value = -2; value < 2; ++value) EXPECT_NEAR(counts[value], Draws / 4.0, 150);
     EXPECT_EQ(random.Range(3, 3), 3);
     EXPECT_LT(random.Range(INT32_MIN, INT32_MAX), INT32_MAX);
 }
@@ -40,8 +40,8 @@ TEST(Random, PointsFillTheirShapesEvenly) {
         ASSERT_NEAR(Length(direction), 1, 1e-4);
         sum += direction;
     }
-    EXPECT_NEAR(inInnerCircle, Draws / 4, 150);
-    EXPECT_NEAR(inInnerSphere, Draws / 8, 120);
+    EXPECT_NEAR(inInnerCircle, Draws / 4.0, 150);
+    EXPECT_NEAR(inInnerSphere, Draws / 8.0, 120);
     EXPECT_LT(Length(sum) / Draws, 0.03f);
 }
 

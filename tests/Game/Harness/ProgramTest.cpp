@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
@@ -27,7 +28,7 @@ protected:
     }
 
     Value FightToTheEnd(std::string_view arguments) const {
-        const Value figures = Battle(fmt::format("{} --seconds 600 --fps 30", arguments));
+        Value figures = Battle(fmt::format("{} --seconds 600 --fps 30", arguments));
         EXPECT_TRUE(figures.Find("ended")->AsBool());
         EXPECT_EQ(figures.Find("stuckUnits")->AsNumber(), 0) << folder.Read("err");
         for (const char* team : {"blue", "red"}) EXPECT_GT(figures.Find("deaths")->Find(team)->AsNumber(), 0) << team;

@@ -66,8 +66,9 @@ void Buffer::Upload(GLenum target, const void* data, size_t bytes, GLenum usage)
 
 void Attribute(GLuint location, int count, GLenum type, size_t stride, size_t offset, GLuint divisor) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(
+        location, count, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+        reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr): GL takes offsets so
     glVertexAttribDivisor(location, divisor);
 }
 
