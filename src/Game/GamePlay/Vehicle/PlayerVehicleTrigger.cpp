@@ -1,5 +1,7 @@
 #include "Game/GamePlay/Vehicle/PlayerVehicleTrigger.h"
 
+#include <algorithm>
+
 #include "Engine/Scene/Node.h"
 #include "Game/GamePlay/Misc/CharacterBase.h"
 #include "Game/GamePlay/Vehicle/IDriveVehicle.h"
@@ -13,7 +15,9 @@ void PlayerVehicleTrigger::OnCreate() {
     VehicleCharacter = Vehicle.As<CharacterBase>();
 }
 
-void PlayerVehicleTrigger::OnEnable() { ActiveTriggers.push_back(this); }
+void PlayerVehicleTrigger::OnEnable() {
+    if (std::ranges::find(ActiveTriggers, Ref(this)) == ActiveTriggers.end()) ActiveTriggers.push_back(this);
+}
 
 void PlayerVehicleTrigger::OnDisable() { std::erase(ActiveTriggers, Ref(this)); }
 

@@ -1,5 +1,7 @@
 #include "Game/GamePlay/Vehicle/VehicleAmmoNode.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Physics/Shape.h"
@@ -32,6 +34,10 @@ void VehicleAmmoNode::OnCreate() {
     if (const Ref<Shape> zone = GetNode().Get<Shape>()) zone->SetTrigger(true);
     SetCoolingDown(false);
     if (GameHelper::GameMode() != GameMode::OccupyMode) GetNode().SetActive(false);
+}
+
+void VehicleAmmoNode::OnEnable() {
+    if (std::ranges::find(ActiveNodes, Ref(this)) == ActiveNodes.end()) ActiveNodes.push_back(this);
 }
 
 void VehicleAmmoNode::Supply(const Shape& shape) {

@@ -21,7 +21,7 @@ public:
 
     void DeclareFields(Fields& fields) override;
     void OnCreate() override;
-    void OnEnable() override { ActiveNodes.push_back(this); }
+    void OnEnable() override;
     void OnDisable() override { std::erase(ActiveNodes, Ref(this)); }
     void OnZoneEnter(Shape& other) override { Supply(other); }
     void OnZoneStay(Shape& other) override { Supply(other); }

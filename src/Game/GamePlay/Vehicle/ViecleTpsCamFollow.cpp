@@ -104,7 +104,9 @@ Vec3 ViecleTpsCamFollow::PulledBeforeObstacles(Vec3 pivot, Vec3 position) const 
 
 void ViecleTpsCamFollow::Turn(Vec2 input) {
     rotate += input * Sensitivity() * rotateSpeed;
-    rotate = {std::fmod(rotate.x, FullTurn), std::clamp(rotate.y, minY, maxY)};
+    // A full turn starts again at 0, whatever went past it.
+    if (std::abs(rotate.x) >= FullTurn) rotate.x = 0;
+    rotate.y = std::clamp(rotate.y, minY, maxY);
 }
 
 float ViecleTpsCamFollow::Sensitivity() const {

@@ -51,6 +51,15 @@ TEST_F(TankControllerTest, TheTurretFollowsTheCameraAndOnlyTheCannonsPitchIsLimi
     EXPECT_GT(tank->MachineGunTurretVertRot->LocalEuler().x, 15);
 }
 
+TEST_F(TankControllerTest, ADragAcrossAFullTurnOfTheCameraStartsAgainAtZero) {
+    ViecleTpsCamFollow& camera = *tank->viecleTpsCamFollow;
+    for (const int dx : {40, -40}) {
+        camera.rotate = {dx > 0 ? 359.9f : -359.9f, -10};
+        Play(fmt::format("mouse {} 0\nwait 0.05", dx));
+        EXPECT_EQ(camera.rotate.x, 0) << dx;
+    }
+}
+
 TEST_F(TankControllerTest, OnlyEnemyBlastsHurtItAndItSmokesWhenLow) {
     const CharacterTeam enemy = GameHelper::PlayerRivalTeam();
     tank->BeHit(200, 1, enemy, DamageType::Gun);
