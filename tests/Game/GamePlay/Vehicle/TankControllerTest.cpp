@@ -1,15 +1,18 @@
 #include <fmt/format.h>
 
+#include "Engine/Physics/BoxShape.h"
 #include "Engine/Physics/Queries.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Effects/ParticleSystem.h"
 #include "Game/GamePlay/AI/AIHumanSoldier_OccupyMode.h"
 #include "Game/GamePlay/AI/AIMgr.h"
+#include "Game/GamePlay/Misc/Const.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
 #include "Game/GamePlay/Vehicle/TankController.h"
 #include "Game/GamePlay/Vehicle/VehicleAmmoNode.h"
 #include "Game/GamePlay/Vehicle/ViecleTpsCamFollow.h"
 #include "Game/GameTest.h"
+#include "Game/Save/SaveHelper.h"
 #include "Game/TankPhysics/Key_Bindings_CS.h"
 
 namespace Dunvark {
@@ -58,6 +61,42 @@ TEST_F(TankControllerTest, ADragAcrossAFullTurnOfTheCameraStartsAgainAtZero) {
         Play(fmt::format("mouse {} 0\nwait 0.05", dx));
         EXPECT_EQ(camera.rotate.x, 0) << dx;
     }
+}
+
+TEST_F(TankControllerTest, AimingTurnsTheCameraByTheTanksAimSensitivity) {
+    ViecleTpsCamFollow& camera = *tank->viecleTpsCamFollow;
+    const auto turn = [&] {
+        camera.rotate = {0, -10};
+        Play("mouse 40 0\nwait 0.05");
+        return camera.rotate.x;
+    };
+    const float free = turn();
+    Play("button 3 down\nwait 0.1");
+    ASSERT_TRUE(tank->IsAim());
+    const float aimed = turn();
+    Play("button 3 up");
+    const SettingSaveData settings = SaveHelper::GetSettingSaveData();
+    EXPECT_NEAR(aimed / free, settings.TankAimSensitivity / settings.TankNotAimSensitivity, 0.01f);
+}
+
+TEST_F(TankControllerTest, AWallPullsTheCameraInFrontOfItButAnythingTaggedPlayerDoesNot) {
+    ViecleTpsCamFollow& follow = *tank->viecleTpsCamFollow;
+    Node& camera = follow.GetNode();
+    const Vec3 pivot = follow.followTarget->Position() + Axis::Up * follow.height;
+    const Vec3 outwards = Normalized(camera.Position() - pivot);
+    const float unobstructed = Distance(camera.Position(), pivot);
+    const float wallDistance = 5, wallThickness = 0.4f;  // m
+
+    Node& wall = camera.Root().AddChild("Wall");
+    wall.SetPose(pivot + outwards * wallDistance, LookRotation(outwards));
+    wall.Add<BoxShape>()->SetSize({8, 8, wallThickness});
+    wall.SetParent({});
+    RunSeconds(1);
+    EXPECT_NEAR(Distance(camera.Position(), pivot), wallDistance - wallThickness / 2 - 0.2f, 0.05f);
+
+    wall.SetTag(Const::Tags::Player);
+    RunSeconds(1);
+    EXPECT_NEAR(Distance(camera.Position(), pivot), unobstructed, 0.05f);
 }
 
 TEST_F(TankControllerTest, OnlyEnemyBlastsHurtItAndItSmokesWhenLow) {
