@@ -13,7 +13,20 @@ trap 'rm -rf "$database"' EXIT
 sed -E 's/-include [^ ]*cmake_pch\.hxx//g; s/-fpch-preprocess//g; s/-Winvalid-pch//g; s/"command": "[^"]*ccache /"command": "/' \
     "$commands" >"$database/compile_commands.json"
 
-if (($#)); then files=("$@"); else mapfile -t files < <(git ls-files 'src/*.cpp' 'tests/*.cpp' 'tools/*.cpp'); fi
-# Each batch reports a failure as 1, so that xargs goes on with the rest and fails at the end.
-printf '%s\n' "${files[@]}" |
-    xargs -P "$(nproc)" -n 4 sh -c 'clang-tidy -p "$0" --quiet "$@" 2>/dev/null || exit 1' "$database"
+# clang-tidy 14 crashes on Value.cpp's out-of-line defaulted comparison.
+if (($#)); then
+    files=("$@")
+else
+    mapfile -t files < <(git ls-files 'src/*.cpp' 'tests/*.cpp' 'tools/*.cpp' | grep -vx 'src/Engine/Core/Value.cpp')
+fi
+# One file at a time, so that a failure names its file; clang-tidy's counts of suppressed warnings are left out.
+check() {
+    local output
+    output=$(clang-tidy -p "$database" --quiet "$1" 2>&1) && return 0
+    printf '%s\n' "$output" | grep -v -e '^[0-9]* warnings\? generated\.$' -e '^[0-9]* warnings\? and [0-9]* errors\? generated\.$'
+    echo "tidy: $1 failed" >&2
+    return 1
+}
+export -f check
+export database
+printf '%s\n' "${files[@]}" | xargs -P "$(nproc)" -I{} bash -c 'check {} || exit 1'
