@@ -86,6 +86,20 @@ TEST_F(HarnessProgramTest, AShortOccupationIsFoughtToItsEnd) {
 
 TEST_F(HarnessProgramTest, AShortDeathmatchIsFoughtToItsEnd) { FightToTheEnd("--mode tdm --map Depot --troops 15"); }
 
+TEST_F(HarnessProgramTest, AnAISoldierFillsThePlayersPlaceUnlessToldNotTo) {
+    struct Case {
+        std::string_view options;
+        int blue;
+        int red;
+    };
+    const Case cases[] = {{"--team red", 4, 4}, {"--team red --no-stand-in", 4, 3}, {"--no-stand-in", 3, 4}};
+    for (const Case& c : cases) {
+        const Value figures = Battle(fmt::format("--mode tdm --map Depot --soldiers 4 --seconds 1 {}", c.options));
+        EXPECT_EQ(figures.At("soldiers").At("blue").AsNumber(), c.blue) << c.options;
+        EXPECT_EQ(figures.At("soldiers").At("red").AsNumber(), c.red) << c.options;
+    }
+}
+
 TEST_F(HarnessProgramTest, LookingAtABattleDoesNotChangeIt) {
     const auto hash = [&](std::string_view options) {
         const std::string arguments =

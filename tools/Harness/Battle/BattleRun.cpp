@@ -14,6 +14,7 @@
 #include "Game/GamePlay/GameMode/MatchController.h"
 #include "Harness/Battle/ActionShot.h"
 #include "Harness/Battle/BattleWatch.h"
+#include "Harness/Battle/PlayerStandIn.h"
 #include "Harness/Driver.h"
 #include "Harness/Failure.h"
 #include "Harness/HistoryHash.h"
@@ -72,6 +73,7 @@ void BattleRun::Load() {
     if (const Ref<GuideNode> guide = CurrentWorld().Get<GuideNode>()) guide->OnClickClose();
     // The soldiers appear a frame after the match starts, and take their weapons in the next.
     for (int frame = 0; frame < 3; ++frame) driver_.RunFrame();
+    if (options_.standIn) FieldPlayerStandIn(*match_);
     loadMs_ = WallMs() - start;
 }
 

@@ -18,6 +18,7 @@ struct BattleOptions {
     float seconds = Infinity;        ///< simulated
     int quality = 2;                 ///< 1..3, as in the settings
     std::filesystem::path shotsDir;  ///< empty for no pictures
+    bool standIn = true;             ///< an AI soldier fills the player's place in his team
 };
 
 /// Plays one battle with a player who only ever redeploys, and measures it.

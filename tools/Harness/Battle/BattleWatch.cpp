@@ -30,6 +30,15 @@ Value TeamCounts(const std::array<int, 3>& counts) {
     return ByTeam(counts[IndexOf(CharacterTeam::Blue)], counts[IndexOf(CharacterTeam::Red)]);
 }
 
+/// Every AI soldier that a team has had in the field at once; each keeps his place when he dies.
+Value SoldiersByTeam() {
+    std::array<int, 3> counts{};
+    for (const auto& [uid, unit] : AIMgr::Instance().AllAIDic) {
+        if (unit && !unit->GetNode().Get<IDriveVehicle>()) ++counts[IndexOf(unit->Team)];
+    }
+    return TeamCounts(counts);
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(BattleWatch);
@@ -39,6 +48,7 @@ void BattleWatch::OnCreate() {
         points_.push_back({point, point->CurPointBelongTeam});
     }
     listeners_.Add(EventCode::OnSoldierDead, this, &BattleWatch::OnSoldierDead);
+    listeners_.Add(EventCode::OnPlayerDead, this, &BattleWatch::OnPlayerDead);
     Every(*this, LookInterval, [this] { Look(); });
 }
 
@@ -82,6 +92,8 @@ void BattleWatch::AddFigures(Value& report) const {
     report.Set("captures", std::reduce(captures_.begin(), captures_.end()));
     report.Set("capturesBy", TeamCounts(captures_));
     report.Set("vehicleKills", vehicleKills_);
+    report.Set("playerDeaths", playerDeaths_);
+    report.Set("soldiers", SoldiersByTeam());
     report.Set("stuckUnits", static_cast<double>(stuckUnits_.size()));
 }
 

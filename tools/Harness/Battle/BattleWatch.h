@@ -38,6 +38,7 @@ private:
     void Look();
     void Follow(AIUnit& unit);
     void OnSoldierDead(CharacterTeam team, int uid);
+    void OnPlayerDead() { ++playerDeaths_; }
 
     EventListeners listeners_;
     std::vector<PointHistory> points_;
@@ -47,6 +48,7 @@ private:
     std::array<int, 3> deaths_{};
     std::array<int, 3> captures_{};
     int vehicleKills_ = 0;
+    int playerDeaths_ = 0;
 };
 
 }  // namespace Dunvark

@@ -66,6 +66,8 @@ public:
     virtual Vec3 GetSpawnPos(CharacterTeam team) const = 0;
     /// The nearest walkable point, if there is one close by; otherwise `sourcePos`, and false.
     static bool TryGetValidNavMeshPos(Vec3 sourcePos, Vec3& resultPos);
+    /// Stands a soldier taken from the pool at `expectedPos`, or as near to it as the mesh allows.
+    virtual void SetupAISpawnPosition(AIHumanSoldier_OccupyMode& ai, Vec3 expectedPos, CharacterTeam team) const = 0;
 
 protected:
     virtual GameMode Mode() const = 0;
@@ -76,7 +78,6 @@ protected:
     /// The mode's own share of the result.
     virtual void FinishMatch(BattleResultData&) {}
     virtual void ReportEmptyPool(CharacterTeam) const {}
-    virtual void SetupAISpawnPosition(AIHumanSoldier_OccupyMode& ai, Vec3 expectedPos, CharacterTeam team) const = 0;
 
     void InitMatchData();
     void InitDeployPointData();
