@@ -86,17 +86,24 @@ TEST_F(HarnessProgramTest, AShortOccupationIsFoughtToItsEnd) {
 
 TEST_F(HarnessProgramTest, AShortDeathmatchIsFoughtToItsEnd) { FightToTheEnd("--mode tdm --map Depot --troops 15"); }
 
-TEST_F(HarnessProgramTest, AnAISoldierFillsThePlayersPlaceUnlessToldNotTo) {
+TEST_F(HarnessProgramTest, AIUnitsFillThePlayersPlacesUnlessToldNotTo) {
     struct Case {
         std::string_view options;
+        std::string_view units;
         int blue;
         int red;
     };
-    const Case cases[] = {{"--team red", 4, 4}, {"--team red --no-stand-in", 4, 3}, {"--no-stand-in", 3, 4}};
+    const Case cases[] = {
+        {"--mode tdm --map Depot --soldiers 4 --team red", "soldiers", 4, 4},
+        {"--mode tdm --map Depot --soldiers 4 --team red --no-stand-in", "soldiers", 4, 3},
+        {"--mode tdm --map Depot --soldiers 4 --no-stand-in", "soldiers", 3, 4},
+        {"--mode occupy --soldiers 2 --tanks 2 --helis 1", "vehicles", 3, 3},
+        {"--mode occupy --soldiers 2 --tanks 2 --helis 1 --no-stand-in", "vehicles", 1, 3},
+    };
     for (const Case& c : cases) {
-        const Value figures = Battle(fmt::format("--mode tdm --map Depot --soldiers 4 --seconds 1 {}", c.options));
-        EXPECT_EQ(figures.At("soldiers").At("blue").AsNumber(), c.blue) << c.options;
-        EXPECT_EQ(figures.At("soldiers").At("red").AsNumber(), c.red) << c.options;
+        const Value units = Battle(fmt::format("{} --seconds 1", c.options)).At(c.units);
+        EXPECT_EQ(units.At("blue").AsNumber(), c.blue) << c.options;
+        EXPECT_EQ(units.At("red").AsNumber(), c.red) << c.options;
     }
 }
 

@@ -12,9 +12,10 @@
 #include "Engine/Scene/World.h"
 #include "Game/GamePlay/GameMode/GuideNode.h"
 #include "Game/GamePlay/GameMode/MatchController.h"
+#include "Game/GamePlay/Misc/GameHelper.h"
 #include "Harness/Battle/ActionShot.h"
 #include "Harness/Battle/BattleWatch.h"
-#include "Harness/Battle/PlayerStandIn.h"
+#include "Harness/Battle/PlayerStandIns.h"
 #include "Harness/Driver.h"
 #include "Harness/Failure.h"
 #include "Harness/HistoryHash.h"
@@ -56,6 +57,7 @@ Value BattleRun::Run() {
     const Ref<BattleWatch> watch = CurrentWorld().Create("BattleWatch").Add<BattleWatch>();
     do {
         match_->OnPlayerRelive();  // does nothing until the deploy screen shows
+        FieldVehicleStandInsIfDue();
         RunMeasuredFrame();
         ShootIfDue();
     } while (!match_->Result() && SimulatedSeconds() < options_.seconds);
@@ -73,7 +75,7 @@ void BattleRun::Load() {
     if (const Ref<GuideNode> guide = CurrentWorld().Get<GuideNode>()) guide->OnClickClose();
     // The soldiers appear a frame after the match starts, and take their weapons in the next.
     for (int frame = 0; frame < 3; ++frame) driver_.RunFrame();
-    if (options_.standIn) FieldPlayerStandIn(*match_);
+    if (options_.standIn) FieldSoldierStandIn(*match_);
     loadMs_ = WallMs() - start;
 }
 
@@ -87,6 +89,13 @@ void BattleRun::RunMeasuredFrame() {
     if (!Screen().IsDrawing()) return;
     peakDraw_.draws = std::max(peakDraw_.draws, Graphics().Stats().draws);
     peakDraw_.triangles = std::max(peakDraw_.triangles, Graphics().Stats().triangles);
+}
+
+void BattleRun::FieldVehicleStandInsIfDue() {
+    // The occupation's own rounds come at its start and then at this interval, a few frames ahead of these.
+    if (!options_.standIn || SimulatedSeconds() < vehicleRounds_ * GameHelper::CheckRespawnVehicleInterval) return;
+    ++vehicleRounds_;
+    FieldVehicleStandIns(*match_);
 }
 
 void BattleRun::ShootIfDue() {

@@ -18,7 +18,7 @@ struct BattleOptions {
     float seconds = Infinity;        ///< simulated
     int quality = 2;                 ///< 1..3, as in the settings
     std::filesystem::path shotsDir;  ///< empty for no pictures
-    bool standIn = true;             ///< an AI soldier fills the player's place in his team
+    bool standIn = true;             ///< AI units fill the player's places in his team
 };
 
 /// Plays one battle with a player who only ever redeploys, and measures it.
@@ -32,6 +32,7 @@ public:
 private:
     void Load();
     void RunMeasuredFrame();
+    void FieldVehicleStandInsIfDue();
     void ShootIfDue();
     double SimulatedSeconds() const;
     Value Report() const;
@@ -45,6 +46,7 @@ private:
     size_t peakObjects_ = 0;
     DrawStats peakDraw_;
     int shotCount_ = 0;
+    int vehicleRounds_ = 0;
 };
 
 }  // namespace Dunvark

@@ -30,11 +30,11 @@ Value TeamCounts(const std::array<int, 3>& counts) {
     return ByTeam(counts[IndexOf(CharacterTeam::Blue)], counts[IndexOf(CharacterTeam::Red)]);
 }
 
-/// Every AI soldier that a team has had in the field at once; each keeps his place when he dies.
-Value SoldiersByTeam() {
+/// The AI units of each team that are soldiers, or else vehicles.
+Value UnitsByTeam(bool vehicles) {
     std::array<int, 3> counts{};
     for (const auto& [uid, unit] : AIMgr::Instance().AllAIDic) {
-        if (unit && !unit->GetNode().Get<IDriveVehicle>()) ++counts[IndexOf(unit->Team)];
+        if (unit && static_cast<bool>(unit->GetNode().Get<IDriveVehicle>()) == vehicles) ++counts[IndexOf(unit->Team)];
     }
     return TeamCounts(counts);
 }
@@ -93,7 +93,8 @@ void BattleWatch::AddFigures(Value& report) const {
     report.Set("capturesBy", TeamCounts(captures_));
     report.Set("vehicleKills", vehicleKills_);
     report.Set("playerDeaths", playerDeaths_);
-    report.Set("soldiers", SoldiersByTeam());
+    report.Set("soldiers", UnitsByTeam(false));
+    report.Set("vehicles", UnitsByTeam(true));
     report.Set("stuckUnits", static_cast<double>(stuckUnits_.size()));
 }
 

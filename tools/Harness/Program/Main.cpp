@@ -92,7 +92,7 @@ void DeclareBattle(CLI::App& app, SessionOptions& session, BattleOptions& option
         ->check(CLI::PositiveNumber);
     command.add_option("--quality", options.quality, "Of the picture")->check(CLI::Range(1, 3))->capture_default_str();
     command.add_option("--shots", options.shotsDir, "A folder for a picture of the fighting every 30 s");
-    command.add_flag("!--no-stand-in", options.standIn, "Leave the player's place in his team empty");
+    command.add_flag("!--no-stand-in", options.standIn, "Leave the player's places in his team empty");
     command.callback([&] { Battle(session, options); });
 }
 

@@ -18,7 +18,9 @@ constexpr float TankDropHeight = 1.75f;   // m
 
 Quat RandomYaw() { return AngleAxis(Rng().Range(0.0f, 360.0f), Axis::Up); }
 
-void PlaceAIVehicle(Node& vehicle, Vec3 position) {
+}  // namespace
+
+void VehicleSpawner::PlaceAIVehicle(Node& vehicle, Vec3 position) {
     const Ref<NavAgent> agent = vehicle.GetInChildren<NavAgent>();
     if (agent) agent->SetEnabled(false);
     vehicle.SetPose(position, RandomYaw());
@@ -26,8 +28,6 @@ void PlaceAIVehicle(Node& vehicle, Vec3 position) {
     agent->SetEnabled(true);
     agent->Warp(position);
 }
-
-}  // namespace
 
 REGISTER_COMPONENT(VehicleSpawner);
 
@@ -73,11 +73,16 @@ void VehicleSpawner::SpawnPlayerVehicle(VehicleType vehicleType) const {
     }
 }
 
-Vec3 VehicleSpawner::GetSpawnPos(CharacterTeam team, VehicleType vehicleType, std::vector<Vec3>& used) const {
+std::vector<Vec3> VehicleSpawner::Slots(CharacterTeam team, VehicleType vehicleType) const {
     std::vector<Vec3> slots;
     if (const Ref<Node> list = HomePlace(team, vehicleType == VehicleType::Tank ? "Tank" : "Helicopter")) {
         for (const Ref<Node>& slot : list->Children()) slots.push_back(slot->Position());
     }
+    return slots;
+}
+
+Vec3 VehicleSpawner::GetSpawnPos(CharacterTeam team, VehicleType vehicleType, std::vector<Vec3>& used) const {
+    const std::vector<Vec3> slots = Slots(team, vehicleType);
     std::vector<Vec3> free = slots;
     for (const Vec3 taken : used) {
         std::erase_if(free, [&](Vec3 slot) { return Distance(slot, taken) < SameSlotDistance; });

@@ -21,6 +21,10 @@ public:
     Vec3 GetSpawnPos(CharacterTeam team, VehicleType vehicleType, std::vector<Vec3>& used) const;
     Vec3 GetPlayerVehicleSpawnPos(CharacterTeam team, VehicleType vehicleType) const;
     static int GetAlivePlayerVehicleCount(VehicleType vehicleType);
+    /// Stands a new AI vehicle, facing any way, on the mesh at `position`.
+    static void PlaceAIVehicle(Node& vehicle, Vec3 position);
+    /// The places of a team's vehicles of that type at its home.
+    std::vector<Vec3> Slots(CharacterTeam team, VehicleType vehicleType) const;
 
 private:
     void SpawnAIVehicles(VehicleType vehicleType, int maxCountOneTeam, std::vector<Vec3>& used) const;
