@@ -134,6 +134,27 @@ TEST_F(NavigationTest, SoldiersWalkRoundOneAnotherAndRoundATank) {
     EXPECT_LT(Distance(At(tank), {0, 0, 10}), 0.01f);
 }
 
+TEST_F(NavigationTest, OneThatSlipsPastABlockadeKeepsCloseRoundTheNextCorner) {
+    // A lane 2 m wide that turns left round the end of its northern wall, stopped up just before the turn.
+    AddBox({-6, 0, 5}, {12, 3, 10});
+    AddBox({-6, 0, -2.5f}, {12, 3, 1});
+    AddSurface();
+    for (const float z : {-0.6f, -1.0f, -1.4f}) AddAgent({-1, 0, z})->SetStopped(true);
+    const auto walker = AddAgent({-10, 0, -1});
+    walker->speed = 4.4f;
+    walker->stoppingDistance = 0.5f;
+    ASSERT_TRUE(walker->SetDestination({1, 0, 8}));
+    float widest = -10;  // m east of the wall's end, while it has not yet turned
+    for (int frame = 0; frame < 900 && walker->HasPath(); ++frame) {
+        RunFrames(1);
+        if (At(walker).z < 0) widest = std::max(widest, At(walker).x);
+    }
+    EXPECT_FALSE(walker->HasPath()) << "held up for good";
+    // It is still slipping through the others as it comes to the turn. Were it not to brake onto the corner, it would
+    // swing out wide here, and where nothing holds it in, to and fro across the corner.
+    EXPECT_LT(widest, 1.1f) << "swung wide of the corner at 0.4 m";
+}
+
 TEST_F(NavigationTest, EachKindTakesItsOwnWay) {
     AddBox({-31.5f, 0, 0}, {60, 6, 10});
     AddBox({31.5f, 0, 0}, {60, 6, 10});
