@@ -1,6 +1,10 @@
+#include "Engine/Assets/AssetStore.h"
+#include "Engine/Navigation/NavAgent.h"
 #include "Engine/Navigation/Navigation.h"
 #include "Engine/Physics/Queries.h"
+#include "Engine/Physics/Shape.h"
 #include "Engine/Scene/SceneLoader.h"
+#include "Engine/Scene/Template.h"
 #include "Support/EngineTest.h"
 
 namespace Dunvark {
@@ -62,6 +66,23 @@ TEST_F(CityCBDTest, NoPointSeesIntoAHome) {
             EXPECT_TRUE(CastLine(PlaceOf(point) + EyeHeight, PlaceOf("Home" + team) + EyeHeight,
                                  {LayerMask::Of(0), Zones::Skip}))
                 << point << " sees " << team;
+        }
+    }
+}
+
+TEST_F(CityCBDTest, HelicoptersFlyClearOfTheBuildings) {
+    const Node& helicopter =
+        Assets().Require<Template>("RuntimeLoad/Prefab/Vehicle/AI/HelicopterAI_OccupyMode")->Prototype();
+    const float flyingHeight = helicopter.GetInChildren<NavAgent>()->heightOffset;
+    const std::vector<Vec3> corners = NavTriangles("Helicopter");
+    ASSERT_FALSE(corners.empty());
+    // The room that it takes about its node: the reach of its rotors, from its nose tilted down to its rotor head.
+    const Vec3 room{5.5f, 3, 5.5f};
+    for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+        for (const Vec3 place : {corners[i], (corners[i] + corners[i + 1] + corners[i + 2]) / 3.0f}) {
+            const Vec3 middle = place + Axis::Up * (flyingHeight + 1);
+            const std::vector<Ref<Shape>> hits = OverlapBox(middle, room, NoRotation, LayerMask::Of(0));
+            EXPECT_TRUE(hits.empty()) << hits.front()->GetNode().Path() << " at " << middle.x << ", " << middle.z;
         }
     }
 }
