@@ -1,3 +1,4 @@
+#include "Engine/Navigation/NavAgent.h"
 #include "Engine/Navigation/Navigation.h"
 #include "Engine/Physics/Queries.h"
 #include "Engine/Scene/SceneLoader.h"
@@ -42,6 +43,27 @@ TEST_F(DepotTest, NoSpawnIsSeenFromTheEnemysHalf) {
                     << post.x << ", " << post.z << " sees " << spawn.x << ", " << spawn.z;
             }
         }
+    }
+}
+
+// Where a lane's edge runs on in line with the edge of the open ground beside it, one that had come to its corner
+// could step off the lane and be sent back to the corner, over and over.
+TEST_F(DepotTest, SoldiersHeldUpInTheStackLaneGetRoundItsCorners) {
+    for (const float side : {1.0f, -1.0f}) {
+        std::vector<Ref<NavAgent>> crowd;
+        for (const float x : {24.6f, 25.2f, 25.8f}) {
+            Node& node = world.Create("Idler");
+            node.SetPosition(Vec3(x, 0, 16.2f) * side);
+            crowd.push_back(node.Add<NavAgent>());
+        }
+        Node& node = world.Create("Walker");
+        node.SetPosition(Vec3(25, 0, 25) * side);
+        const Ref<NavAgent> walker = node.Add<NavAgent>();
+        RunFrames(1);
+        for (const Ref<NavAgent>& idler : crowd) idler->SetStopped(true);
+        ASSERT_TRUE(walker->SetDestination(Vec3(27.6f, 0, 3.95f) * side));
+        RunSeconds(20);
+        EXPECT_FALSE(walker->HasPath()) << "held at " << node.Position().x << ", " << node.Position().z;
     }
 }
 
