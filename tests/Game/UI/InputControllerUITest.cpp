@@ -262,6 +262,16 @@ TEST_F(HudTest, TheCrosshairFollowsShotsAimWeaponAndVehicle) {
     EXPECT_TRUE(ShowsCrosshair("Launcher"));
 }
 
+TEST_F(HudTest, TheCrosshairIsGoneWhileThePlayerIsDeadUnlessHeDrives) {
+    GameHelper::PlayerGoRef->SetActive(false);
+    Play("wait 0.1\nexpect hidden imgDot");
+    GameHelper::CurPlayerDrivingVehicle = MakeVehicle(VehicleType::Tank);
+    Play("wait 0.1\nexpect shown imgDot");
+    GameHelper::CurPlayerDrivingVehicle = nullptr;
+    GameHelper::PlayerGoRef->SetActive(true);
+    Play("wait 0.1\nexpect shown imgDot");
+}
+
 TEST_F(HudTest, TheLeftButtonFiresASemiAutomaticOnceAndAtOnceAndAnAutomaticWhileHeld) {
     const int rifleRounds = InHand()->curMag;
     Play("button 1 down\nwait 0.6\nbutton 1 up");

@@ -30,8 +30,11 @@ void InputControllerUI::RefreshLayout() {
     const bool driving = GameHelper::IsPlayerDrivingVehicle();
     const Ref<Node> player = GameHelper::PlayerGoRef;
     SetScaledIn(*view.btnDriveVehicle, static_cast<bool>(GameHelper::DetectPlayerCanDriveVehicle));
-    SetGroupOn(*soldierInputRootCg, !driving && player && player->IsActive());
+    const bool onFoot = !driving && player && player->IsActive();
+    SetGroupOn(*soldierInputRootCg, onFoot);
     SetGroupOn(*vehicleInputRootCg, driving);
+    // Nothing aims while the player is dead or choosing where to deploy.
+    SetScaledIn(*view.rectCrosshairBg, onFoot || driving);
     SetScaledIn(*view.rectVehicleMidMarks, driving);
     if (driving) RefreshVehicleLayout();
 }
