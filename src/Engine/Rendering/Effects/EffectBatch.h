@@ -49,6 +49,7 @@ public:
     /// A band through the points that turns its face to the camera and is never thinner than a pixel.
     void AddRibbon(std::span<const RibbonPoint> points, const EffectLook& look);
 
+    Vec3 Eye() const { return eye_; }
     Quat EyeRotation() const { return eyeRotation_; }
 
     /// Farthest first.

@@ -40,6 +40,7 @@ void WorldSign::DeclareFields(Fields& fields) {
     FIELD(textColor);
     FIELD(color);
     FIELD(faceCamera);
+    FIELD(fadeNear);
 }
 
 void WorldSign::Draw(EffectBatch& batch) const {
@@ -49,8 +50,12 @@ void WorldSign::Draw(EffectBatch& batch) const {
         composed_ = content;
     }
     const Node& node = GetNode();
-    batch.AddPlate(node.Position(), faceCamera ? batch.EyeRotation() : node.Rotation(), size * Vec2(node.Scale()),
-                   color, {.shape = EffectShape::Picture, .picture = picture_});
+    Color tint = color;
+    // A sign that the camera comes up to would otherwise fill the screen.
+    if (fadeNear > 0) tint.a *= InverseLerp(fadeNear / 2, fadeNear, Distance(node.Position(), batch.Eye()));
+    if (tint.a <= 0) return;
+    batch.AddPlate(node.Position(), faceCamera ? batch.EyeRotation() : node.Rotation(), size * Vec2(node.Scale()), tint,
+                   {.shape = EffectShape::Picture, .picture = picture_});
 }
 
 Bitmap WorldSign::Compose() const {

@@ -19,6 +19,8 @@ public:
     Color textColor;
     Color color;  ///< tints the whole sign; free to change every frame
     bool faceCamera = false;
+    /// m; nearer to the eye than this the sign thins out, and at half of it it is gone. 0 keeps it whole.
+    float fadeNear = 0;
 
     void DeclareFields(Fields& fields) override;
     void Draw(EffectBatch& batch) const override;
