@@ -24,8 +24,6 @@ void Shape::SetExcludedLayers(LayerMask layers) {
 
 void Shape::Ignore(Shape& other, bool ignore) { collider_->Ignore(*other.collider_, ignore); }
 
-Ref<RigidBody> Shape::Body() const { return collider_->Owner().As<RigidBody>(); }
-
 bool Shape::IsStatic() const {
     collider_->Follow();
     return collider_->IsStatic();

@@ -32,7 +32,6 @@ public:
     /// Makes the two shapes pass through one another, or collide again.
     void Ignore(Shape& other, bool ignore = true);
 
-    Ref<RigidBody> Body() const;
     /// Running, without a body, no character's capsule, and still where it was at its first physics step.
     bool IsStatic() const;
     /// Where the node is now. Without size while the shape is not running.
