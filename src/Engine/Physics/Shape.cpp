@@ -6,7 +6,6 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Physics/Private/PhysicsWorld.h"
 #include "Engine/Physics/Private/ZoneTracker.h"
-#include "Engine/Physics/RigidBody.h"
 #include "Engine/Scene/Node.h"
 
 namespace Dunvark {

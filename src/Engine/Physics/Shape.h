@@ -10,7 +10,6 @@
 namespace Dunvark {
 
 class Collider;
-class RigidBody;
 struct Geometry;
 
 /// A collision shape on its node's layer. It belongs to the nearest rigid body at or above its node; without one it
