@@ -22,7 +22,6 @@ public:
     /// Each returns the messages written since it was last called.
     std::vector<std::string> TakeErrors() { return Take(Log::Level::Error); }
     std::vector<std::string> TakeWarnings() { return Take(Log::Level::Warning); }
-    std::vector<std::string> TakeInfos() { return Take(Log::Level::Info); }
 
 private:
     std::vector<std::string> Take(Log::Level level) {

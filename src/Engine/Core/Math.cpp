@@ -5,7 +5,6 @@ namespace {
 
 constexpr float FullTurn = 360;
 constexpr float HalfTurn = 180;
-constexpr float RoundingError = 1e-6f;
 constexpr float MinSmoothSeconds = 1e-4f;
 /// Below this cosine of the pitch, yaw and roll turn about the same axis and cannot be told apart.
 constexpr double GimbalLockCosine = 1e-4;
@@ -71,11 +70,6 @@ float ToEulerAngle(double radians) {
 
 }  // namespace
 
-bool Approximately(float a, float b) {
-    if (!IsFinite(a) || !IsFinite(b)) return a == b;
-    return std::abs(a - b) <= RoundingError * std::max({1.0f, std::abs(a), std::abs(b)});
-}
-
 int RoundToInt(float value) {
     using Limits = std::numeric_limits<int>;
     if (std::isnan(value)) return 0;
@@ -131,17 +125,7 @@ float SignedAngle(Vec2 from, Vec2 to) { return SignedAngle(Vec3(from, 0), Vec3(t
 float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) { return Angle(from, to) * Sign(Dot(axis, Cross(from, to))); }
 
 float InverseLerp(Vec2 a, Vec2 b, Vec2 point) { return ShareAlong(a, b, point); }
-float InverseLerp(Vec3 a, Vec3 b, Vec3 point) { return ShareAlong(a, b, point); }
-Vec2 MoveTowards(Vec2 current, Vec2 target, float maxDistance) { return Stepped(current, target, maxDistance); }
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance) { return Stepped(current, target, maxDistance); }
-
-Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float deltaTime, float maxSpeed) {
-    return Damped(current, target, velocity, smoothTime, deltaTime, maxSpeed);
-}
-
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime, float maxSpeed) {
-    return Damped(current, target, velocity, smoothTime, deltaTime, maxSpeed);
-}
 
 Vec3 Slerp(Vec3 a, Vec3 b, float t) {
     if (!HaveDirections(a, b)) return Lerp(a, b, t);

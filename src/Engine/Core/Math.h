@@ -45,8 +45,6 @@ inline float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 /// -1 for a negative value, otherwise 1; zero counts as positive.
 inline float Sign(float value) { return value < 0 ? -1.0f : 1.0f; }
 inline bool IsFinite(float value) { return std::isfinite(value); }
-/// Equal but for rounding error.
-bool Approximately(float a, float b);
 /// Halves go to the even neighbour. Saturates at the ends of int's range; 0 for NaN.
 int RoundToInt(float value);
 /// Wraps `value` into 0..length, `length` itself excluded; 0 when the length is not positive.
@@ -112,13 +110,7 @@ inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return {Lerp(Vec2(a), Vec2(b), t), L
 inline Vec4 Lerp(Vec4 a, Vec4 b, float t) { return {Lerp(Vec3(a), Vec3(b), t), Lerp(a.w, b.w, t)}; }
 /// Where the point of the segment nearest to `point` lies, 0..1.
 float InverseLerp(Vec2 a, Vec2 b, Vec2 point);
-float InverseLerp(Vec3 a, Vec3 b, Vec3 point);
-Vec2 MoveTowards(Vec2 current, Vec2 target, float maxDistance);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance);
-Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float deltaTime,
-                float maxSpeed = Infinity);
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime,
-                float maxSpeed = Infinity);
 /// Turns the direction evenly and interpolates the length.
 Vec3 Slerp(Vec3 a, Vec3 b, float t);
 /// Turns by at most `maxDegrees` and changes the length by at most `maxLengthDelta`.

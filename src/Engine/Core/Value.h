@@ -35,7 +35,6 @@ public:
     /// Indented JSON. Numbers that are not finite become null.
     std::string Dump() const;
 
-    Kind GetKind() const { return kind_; }
     bool IsNull() const { return kind_ == Kind::Null; }
     bool IsBool() const { return kind_ == Kind::Bool; }
     bool IsNumber() const { return kind_ == Kind::Number; }

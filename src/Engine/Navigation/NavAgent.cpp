@@ -71,8 +71,6 @@ float NavAgent::RemainingDistance() const {
     return walker_->Route().RemainingFrom(walker_->PositionAt(CurrentNavSystem().TickFraction()));
 }
 
-bool NavAgent::IsStopped() const { return walker_->stopped; }
-
 void NavAgent::SetStopped(bool stopped) { walker_->stopped = stopped; }
 
 Vec3 NavAgent::Velocity() const { return walker_->Velocity(); }

@@ -57,7 +57,6 @@ public:
     float RemainingDistance() const;
 
     /// A stopped agent brakes, keeps its path and is not pushed by its equals.
-    bool IsStopped() const;
     void SetStopped(bool stopped);
     /// Level, m/s.
     Vec3 Velocity() const;

@@ -11,7 +11,6 @@ namespace Dunvark {
 
 REGISTER_COMPONENT(BoxShape);
 
-void BoxShape::SetCenter(Vec3 center) { Change(center_, center); }
 void BoxShape::SetSize(Vec3 size) { Change(size_, size); }
 
 void BoxShape::DeclareFields(Fields& fields) {

@@ -8,7 +8,6 @@ namespace Dunvark {
 class BoxShape : public Shape {
 public:
     Vec3 Center() const { return center_; }
-    void SetCenter(Vec3 center);
     Vec3 Size() const { return size_; }
     void SetSize(Vec3 size);
 

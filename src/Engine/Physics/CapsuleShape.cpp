@@ -1,7 +1,5 @@
 #include "Engine/Physics/CapsuleShape.h"
 
-#include <utility>
-
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 
 #include "Engine/Core/Fields.h"
@@ -15,10 +13,6 @@ REGISTER_COMPONENT(CapsuleShape);
 void CapsuleShape::SetCenter(Vec3 center) { Change(center_, center); }
 void CapsuleShape::SetRadius(float radius) { Change(radius_, radius); }
 void CapsuleShape::SetHeight(float height) { Change(height_, height); }
-
-void CapsuleShape::SetAxis(CapsuleAxis axis) {
-    if (std::exchange(axis_, axis) != axis) Refresh();
-}
 
 void CapsuleShape::DeclareFields(Fields& fields) {
     Shape::DeclareFields(fields);

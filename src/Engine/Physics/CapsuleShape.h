@@ -18,7 +18,6 @@ public:
     /// From tip to tip.
     float Height() const { return height_; }
     void SetHeight(float height);
-    void SetAxis(CapsuleAxis axis);
 
     void DeclareFields(Fields& fields) override;
 

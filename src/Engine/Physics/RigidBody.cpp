@@ -72,12 +72,6 @@ void RigidBody::SetMass(float mass) {
     simulated_->Withdraw();
 }
 
-void RigidBody::SetCenterOfMass(Vec3 local) {
-    if (!Accept(IsFinite(local), "centre of mass")) return;
-    settings_.centerOfMass = local;
-    simulated_->Withdraw();
-}
-
 void RigidBody::SetDrag(float drag) {
     if (Accept(drag >= 0, "drag")) settings_.drag = drag;
 }

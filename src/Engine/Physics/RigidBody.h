@@ -55,7 +55,6 @@ public:
     float Mass() const { return settings_.mass; }
     bool IsKinematic() const { return settings_.kinematic; }
     void SetMass(float mass);
-    void SetCenterOfMass(Vec3 local);
     void SetDrag(float drag);
     void SetAngularDrag(float drag);
     void SetMaxAngularSpeed(float radiansPerSecond);

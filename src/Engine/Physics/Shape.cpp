@@ -6,7 +6,6 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Physics/Private/PhysicsWorld.h"
 #include "Engine/Physics/Private/ZoneTracker.h"
-#include "Engine/Physics/RigidBody.h"
 #include "Engine/Scene/Node.h"
 
 namespace Dunvark {
@@ -23,8 +22,6 @@ void Shape::SetExcludedLayers(LayerMask layers) {
 }
 
 void Shape::Ignore(Shape& other, bool ignore) { collider_->Ignore(*other.collider_, ignore); }
-
-Ref<RigidBody> Shape::Body() const { return collider_->Owner().As<RigidBody>(); }
 
 bool Shape::IsStatic() const {
     collider_->Follow();

@@ -10,7 +10,6 @@
 namespace Dunvark {
 
 class Collider;
-class RigidBody;
 struct Geometry;
 
 /// A collision shape on its node's layer. It belongs to the nearest rigid body at or above its node; without one it
@@ -32,7 +31,6 @@ public:
     /// Makes the two shapes pass through one another, or collide again.
     void Ignore(Shape& other, bool ignore = true);
 
-    Ref<RigidBody> Body() const;
     /// Running, without a body, no character's capsule, and still where it was at its first physics step.
     bool IsStatic() const;
     /// Where the node is now. Without size while the shape is not running.

@@ -10,7 +10,6 @@ namespace Dunvark {
 
 REGISTER_COMPONENT(SphereShape);
 
-void SphereShape::SetCenter(Vec3 center) { Change(center_, center); }
 void SphereShape::SetRadius(float radius) { Change(radius_, radius); }
 
 void SphereShape::DeclareFields(Fields& fields) {

@@ -8,7 +8,6 @@ namespace Dunvark {
 class SphereShape : public Shape {
 public:
     Vec3 Center() const { return center_; }
-    void SetCenter(Vec3 center);
     float Radius() const { return radius_; }
     void SetRadius(float radius);
 

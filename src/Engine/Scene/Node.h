@@ -68,7 +68,6 @@ public:
     Node& AddChild(std::string name);
     /// Takes in a tree that is in no world, keeping its local pose. Its components start if this node is active.
     Node& AddChild(std::unique_ptr<Node> tree);
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void MakeLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
     /// The node at a path of child names such as "Arm/Hand", hidden or not. "" is this node and ".." its parent.

@@ -51,12 +51,6 @@ Node& Node::AddChild(std::unique_ptr<Node> tree) {
     return child;
 }
 
-int Node::SiblingIndex() const {
-    if (!parent_ && !world_) return 0;
-    const auto& siblings = Siblings();
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());
-}
-
 void Node::SetSiblingIndex(int index) {
     if (!parent_ && !world_) return;
     auto& siblings = Siblings();

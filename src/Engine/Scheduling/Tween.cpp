@@ -36,8 +36,6 @@ Tween Tween::OnComplete(std::function<void()> callback) const {
     return *this;
 }
 
-bool Tween::IsActive() const { return job_ && job_->IsLive(); }
-
 void Tween::Kill() const {
     if (job_) job_->End();
 }

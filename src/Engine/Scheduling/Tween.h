@@ -27,7 +27,6 @@ public:
     Tween OnUpdate(std::function<void()> callback) const;
     Tween OnComplete(std::function<void()> callback) const;
 
-    bool IsActive() const;
     /// Stops where it is, without callbacks.
     void Kill() const;
     /// Jumps to the end at once, with callbacks.

@@ -14,10 +14,6 @@ Tween TweenLocalMove(Node& node, Vec3 position, float seconds) {
     return TweenProperty(node, &Node::LocalPosition, &Node::SetLocalPosition, position, seconds);
 }
 
-Tween TweenLocalRotation(Node& node, Quat rotation, float seconds) {
-    return TweenProperty(node, &Node::LocalRotation, &Node::SetLocalRotation, rotation, seconds);
-}
-
 Tween TweenScale(Node& node, Vec3 scale, float seconds) {
     return TweenProperty(node, &Node::LocalScale, &Node::SetLocalScale, scale, seconds);
 }

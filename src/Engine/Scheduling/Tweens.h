@@ -13,15 +13,13 @@ namespace Dunvark {
 
 class Node;
 
-/// Takes what `get()` gives to `to` through `set(value)`. For floats, vectors, colours and rotations.
+/// Takes what `get()` gives to `to` through `set(value)`. For floats, vectors and colours.
 template <class Get, class Set, class T = std::remove_cvref_t<std::invoke_result_t<Get>>>
 Tween TweenValue(Owner target, Get get, Set set, std::type_identity_t<T> to, float seconds) {
     return TweenProgress(target, seconds, [=, from = to, begun = false](float t) mutable {
         if (!begun) from = get();
         begun = true;
-        if constexpr (std::is_same_v<T, Quat>) {
-            set(glm::slerp(from, to, t));
-        } else if constexpr (std::is_same_v<T, Color>) {
+        if constexpr (std::is_same_v<T, Color>) {
             set(t == 1 ? to : LerpUnclamped(from, to, t));
         } else {
             set(t == 1 ? to : static_cast<T>(from + (to - from) * t));
@@ -47,8 +45,6 @@ Tween TweenFade(Target& target, float alpha, float seconds) {
 
 Tween TweenMove(Node& node, Vec3 position, float seconds);
 Tween TweenLocalMove(Node& node, Vec3 position, float seconds);
-/// Turns the shortest way.
-Tween TweenLocalRotation(Node& node, Quat rotation, float seconds);
 Tween TweenScale(Node& node, Vec3 scale, float seconds);
 Tween TweenScale(Node& node, float scale, float seconds);
 

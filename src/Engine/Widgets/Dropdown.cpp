@@ -36,12 +36,6 @@ void Dropdown::OnCreate() {
     SetValueSilently(value_);
 }
 
-void Dropdown::SetOptions(std::vector<std::string> options) {
-    Close();
-    options_ = std::move(options);
-    SetValueSilently(value_);
-}
-
 void Dropdown::SetValue(int index) {
     const int before = value_;
     SetValueSilently(index);

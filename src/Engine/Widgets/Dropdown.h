@@ -20,8 +20,6 @@ public:
     void OnDisable() override { Close(); }
 
     const std::vector<std::string>& Options() const { return options_; }
-    /// Closes the list and keeps the index if it can, silently.
-    void SetOptions(std::vector<std::string> options);
     int GetValue() const { return value_; }
     /// Clamped to the options.
     void SetValue(int index);

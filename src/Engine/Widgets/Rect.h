@@ -42,7 +42,6 @@ public:
     void SetAnchor(Anchor anchor);
     /// In fractions of the rectangle.
     Vec2 Pivot() const;
-    void SetPivot(Vec2 pivot) { pivot_ = pivot; }
 
     /// Of the pivot, from the anchors.
     Vec2 Position() const;

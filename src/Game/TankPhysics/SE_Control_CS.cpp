@@ -3,7 +3,8 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Log.h"
-#include "Game/GamePlay/Misc/Manager/SoundMgr.h"
+#include "Engine/Core/Math.h"
+#include "Game/GamePlay/Vehicle/EngineSound.h"
 
 namespace Dunvark::Maruvel::Dravik {
 
@@ -31,17 +32,14 @@ void SE_Control_CS::OnStart() {
 }
 
 void SE_Control_CS::OnFrame() {
-    constexpr float MaxRatePerSecond = 2;
     const float delta = Time().Delta();
     if (!wheelControlScript || delta <= 0) return;
     const Wheel_Control_CS& chassis = *wheelControlScript;
     const float pace = chassis.moveAxis.y != 0
                            ? chassis.currentVelocityMag
                            : chassis.currentAngularVelocityMag * standardSpeed / pivotTurningDenominator;
-    currentRate = SmoothDamp(currentRate, std::min(pace / chassis.maxSpeed, 1.0f), soundVelocity, 2 * delta, delta,
-                             MaxRatePerSecond);
-    thisAudioSource->pitch = std::lerp(minPitch, maxPitch, currentRate);
-    thisAudioSource->volume = std::lerp(minVolume, maxVolume, currentRate) * SoundMgr::Instance().SfxVolume();
+    FollowEngineRate(*thisAudioSource, {minPitch, maxPitch, minVolume, maxVolume}, Clamp01(pace / chassis.maxSpeed),
+                     currentRate, soundVelocity, delta);
 }
 
 void SE_Control_CS::Pause(bool isPaused) {

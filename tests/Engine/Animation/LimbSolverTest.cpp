@@ -1,10 +1,19 @@
 #include "Engine/Animation/LimbSolver.h"
-#include "Engine/Animation/RotorSpinner.h"
+#include "Engine/Core/Clock.h"
+#include "Engine/Scene/Node.h"
 #include "Support/EngineTest.h"
 #include "Support/Near.h"
 
 namespace Dunvark {
 namespace {
+
+/// Turns its node about y in its per-frame step, which comes before the solver's.
+struct Spinner : Component {
+    float degreesPerSecond = 450;
+    void OnFrame() override {
+        GetNode().SetLocalRotation(GetNode().LocalRotation() * AngleAxis(degreesPerSecond * Time().Delta(), Axis::Up));
+    }
+};
 
 class LimbSolverTest : public EngineTest {
 protected:
@@ -47,7 +56,7 @@ TEST_F(LimbSolverTest, WeightsDoNotAccumulate) {
 
 TEST_F(LimbSolverTest, FollowsATargetOnARotor) {
     Node& rotor = world.Create("Rotor");
-    rotor.Add<RotorSpinner>()->RotarSpeed = 450;
+    rotor.Add<Spinner>();
     target.SetParent(&rotor);
     target.SetPosition(Axis::Forward);
     RunSeconds(1);

@@ -5,16 +5,9 @@
 #include "Engine/Core/Fields.h"
 #include "Engine/Scene/Node.h"
 #include "Game/GamePlay/AI/AITank_OccupyMode.h"
-#include "Game/GamePlay/Misc/Manager/SoundMgr.h"
+#include "Game/GamePlay/Vehicle/EngineSound.h"
 
 namespace Dunvark {
-
-namespace {
-
-constexpr float SmoothFrames = 2;
-constexpr float FastestChange = 2;  // 1/s
-
-}  // namespace
 
 REGISTER_COMPONENT(AITankMoveSound);
 
@@ -39,9 +32,7 @@ void AITankMoveSound::OnFrame() {
     const float seconds = Time().Delta();
     if (!tank || !tank->IsUnderWay() || seconds <= 0) return;
     const float rate = Clamp01(Length(tank->NavAgent()->Velocity()) / maxSpeed);
-    currentRate = SmoothDamp(currentRate, rate, soundVelocity, SmoothFrames * seconds, seconds, FastestChange);
-    source_->pitch = Lerp(minPitch, maxPitch, currentRate);
-    source_->volume = Lerp(minVolume, maxVolume, currentRate) * SoundMgr::Instance().SfxVolume();
+    FollowEngineRate(*source_, {minPitch, maxPitch, minVolume, maxVolume}, rate, currentRate, soundVelocity, seconds);
 }
 
 }  // namespace Dunvark
