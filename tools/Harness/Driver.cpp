@@ -3,10 +3,14 @@
 #include "Engine/Engine.h"
 #include "Engine/Scene/SceneLoader.h"
 #include "Harness/Failure.h"
+#include "Harness/SoundRecording.h"
 
 namespace Dunvark {
 
-void Driver::RunFrame() { engine_.RunFrame(frameSeconds_); }
+void Driver::RunFrame() {
+    engine_.RunFrame(frameSeconds_);
+    if (recording_) recording_->AddFrame(frameSeconds_);
+}
 
 void Driver::Wait(float seconds) {
     for (int frames = FramesIn(seconds); frames > 0; --frames) RunFrame();

@@ -12,6 +12,7 @@
 namespace Dunvark {
 
 class Engine;
+class SoundRecording;
 
 /// Plays the game as a player would, on a fixed frame step. A widget is named by the end of its path, times are
 /// unscaled seconds and distances are pixels with y up. Whatever cannot be done, or is not so, throws Failure.
@@ -25,6 +26,9 @@ public:
 
     void SetFrameRate(int framesPerSecond) { frameSeconds_ = 1.0f / static_cast<float>(framesPerSecond); }
     float FrameSeconds() const { return frameSeconds_; }
+    /// From now on, every frame adds what the mixer played to `recording`; null stops that. The engine's sound must
+    /// go to a loopback device.
+    void RecordSound(SoundRecording* recording) { recording_ = recording; }
 
     // Time.
     void RunFrame();
@@ -81,6 +85,7 @@ private:
 
     Engine& engine_;
     float frameSeconds_ = 1.0f / DefaultFrameRate;
+    SoundRecording* recording_ = nullptr;
     Random monkeyRandom_;
     int nextFingerId_ = 0;
     std::map<std::string, Finger, std::less<>> fingers_;  ///< by the widget that each pressed

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
@@ -77,6 +79,39 @@ TEST_F(HarnessProgramTest, OneSeedGivesOneStateWithOrWithoutDrawing) {
     EXPECT_THAT(folder.Read("Shots/a.png"), testing::StartsWith("\x89PNG"));
     EXPECT_EQ(stateWith("--seed 7 --render"), state);
     EXPECT_NE(stateWith("--seed 8"), state);
+}
+
+/// The samples of a stereo float WAV file as the harness writes it, after checking its header.
+std::vector<float> WavSamples(const std::string& wav) {
+    EXPECT_EQ(wav.substr(0, 4), "RIFF");
+    EXPECT_EQ(wav.substr(8, 4), "WAVE");
+    const size_t data = wav.find("data");
+    if (data == std::string::npos) return {};
+    uint32_t bytes = 0;
+    std::memcpy(&bytes, wav.data() + data + 4, sizeof(bytes));
+    EXPECT_EQ(bytes, wav.size() - data - 8);
+    std::vector<float> samples(bytes / sizeof(float));
+    std::memcpy(samples.data(), wav.data() + data + 8, samples.size() * sizeof(float));
+    return samples;
+}
+
+TEST_F(HarnessProgramTest, ARecordingHoldsWhatWasPlayedWithoutChangingTheGame) {
+    const std::string script = "until scene Menu 5\nwait 1\nstate";
+    ASSERT_EQ(Run("play --fps 30 -", script), 0) << folder.Read("err");
+    const std::string unheard = folder.Read("out");
+    ASSERT_EQ(Run("play --fps 30 --record Sound/menu.wav -", script), 0) << folder.Read("err");
+    EXPECT_EQ(folder.Read("out"), unheard);
+
+    const std::vector<float> samples = WavSamples(folder.Read("Sound/menu.wav"));
+    constexpr size_t SamplesAFrame = 44100 / 30 * 2;
+    EXPECT_EQ(samples.size() % SamplesAFrame, 0);
+    EXPECT_GE(samples.size(), 31 * SamplesAFrame);
+    const float loudest = std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); });
+    EXPECT_GT(std::abs(loudest), 0.05f) << "the menu's music is silent";
+
+    // A failing script keeps what was heard up to the failure.
+    EXPECT_EQ(Run("play --record Sound/failed.wav -", "wait 0.5\ntap btnNone"), 1);
+    EXPECT_GE(WavSamples(folder.Read("Sound/failed.wav")).size(), 30 * 44100 / 60 * 2);
 }
 
 TEST_F(HarnessProgramTest, AShortOccupationIsFoughtToItsEnd) {

@@ -9,6 +9,7 @@
 #include "Harness/Failure.h"
 #include "Harness/Interpreter.h"
 #include "Harness/Program/Session.h"
+#include "Harness/SoundRecording.h"
 #include "Harness/StateReport.h"
 
 namespace Dunvark {
@@ -21,16 +22,31 @@ struct PlayOptions {
     SessionOptions session;
     SdkChannel channel = SdkChannel::None;
     std::string script;
+    std::filesystem::path recordFile;
 };
 
-void Play(const PlayOptions& options) {
-    Session session(options.session);
-    StartGame(options.channel);
-    session.GetDriver().RunFrame();
-
-    Interpreter interpreter(session.GetDriver(), std::cout);
+void FollowScript(const PlayOptions& options, Driver& driver) {
+    Interpreter interpreter(driver, std::cout);
     if (options.script == StandardInput) return interpreter.Run(std::cin, "standard input");
     interpreter.RunFile(options.script);
+}
+
+void Play(PlayOptions options) {
+    const bool recording = !options.recordFile.empty();
+    if (recording) options.session.engine.sound = SoundOutput::Loopback;
+    Session session(options.session);
+    SoundRecording sound;
+    if (recording) session.GetDriver().RecordSound(&sound);
+    StartGame(options.channel);
+    session.GetDriver().RunFrame();
+    try {
+        FollowScript(options, session.GetDriver());
+    } catch (...) {
+        // What was heard up to a failing line is what tells why it failed.
+        if (recording) sound.Write(options.recordFile);
+        throw;
+    }
+    if (recording) sound.Write(options.recordFile);
 }
 
 void Battle(const SessionOptions& sessionOptions, const BattleOptions& options) {
@@ -68,6 +84,8 @@ void DeclarePlay(CLI::App& app, PlayOptions& options) {
         options.channel = *channel;
     };
     command.add_option_function<std::string>("--channel", setChannel, "none, main or second (default: none)");
+    command.add_option("--record", options.recordFile, "Write what the game plays to a WAV file")
+        ->type_name("FILE.wav");
     command.add_option("script", options.script, "A file, or - for standard input")
         ->required()
         ->check(CLI::ExistingFile | CLI::IsMember({std::string(StandardInput)}));
