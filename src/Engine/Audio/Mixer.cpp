@@ -12,6 +12,8 @@ namespace Dunvark {
 namespace {
 
 constexpr float InaudibleGain = 0.002f;
+/// m. Copies of one clip started this close together in one frame add up in step, as one sound many times as loud.
+constexpr float EchoDistance = 1;
 constexpr float MinPitch = 0.05f;
 constexpr float MaxPitch = 4;
 /// Gentler than nature's 1, so that a fight a street away is still heard on a small speaker.
@@ -63,6 +65,7 @@ void Mixer::Stop(SoundSource& source, OneShots oneShots) {
 }
 
 void Mixer::Update(float realSeconds) {
+    if (device_) MarkEchoes();
     for (Sound& sound : sounds_) {
         if (!std::exchange(sound.fresh, false) && !sound.source->paused_) {
             sound.time += realSeconds * SafePitch(*sound.source);
@@ -81,6 +84,24 @@ void Mixer::Update(float realSeconds) {
     AssignVoices();
 }
 
+void Mixer::MarkEchoes() {
+    const auto twins = [](const Sound& a, const Sound& b) {
+        if (a.clip != b.clip || a.source->positional != b.source->positional || a.Loops() || b.Loops()) return false;
+        if (SafePitch(*a.source) != SafePitch(*b.source)) return false;
+        return !a.source->positional ||
+               Length(a.source->GetNode().Position() - b.source->GetNode().Position()) < EchoDistance;
+    };
+    const auto level = [](const Sound& sound) { return sound.source->volume * sound.volumeScale; };
+    // A charge of pellets rings one hit sound as often as it hits: the player hears one, the loudest.
+    for (auto first = sounds_.begin(); first != sounds_.end(); ++first) {
+        if (!first->fresh || first->echo) continue;
+        for (auto other = std::next(first); other != sounds_.end() && !first->echo; ++other) {
+            if (!other->fresh || other->echo || !twins(*first, *other)) continue;
+            (level(*other) > level(*first) ? *first : *other).echo = true;
+        }
+    }
+}
+
 void Mixer::Locate(Sound& sound) const {
     const SoundSource& source = *sound.source;
     sound.gain = source.paused_ ? 0 : Clamp01(source.volume * sound.volumeScale) * masterVolume_;
@@ -93,7 +114,7 @@ void Mixer::Locate(Sound& sound) const {
 }
 
 void Mixer::AssignVoices() {
-    const auto audible = [](const Sound& sound) { return sound.gain > InaudibleGain; };
+    const auto audible = [](const Sound& sound) { return sound.gain > InaudibleGain && !sound.echo; };
     std::ranges::sort(sounds_, {}, [&](const Sound& sound) {
         return std::tuple(!audible(sound), sound.source->priority, audible(sound) ? -sound.gain : 0);
     });

@@ -53,6 +53,8 @@ private:
         float gain = 0;
         Vec3 direction{0};  ///< from the listener, in its axes; zero for a flat sound
         std::optional<int> voice;
+        /// Started with a louder twin, which the listener hears instead: never voiced.
+        bool echo = false;
 
         bool Loops() const;
     };
@@ -61,6 +63,7 @@ private:
     void Stop(SoundSource& source, OneShots oneShots);
     template <class Test>
     void EndSounds(Test ends);
+    void MarkEchoes();
     void Locate(Sound& sound) const;
     void AssignVoices();
     void ReleaseVoice(Sound& sound);

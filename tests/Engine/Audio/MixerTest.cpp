@@ -60,13 +60,35 @@ TEST_F(MixerTest, TheMasterVolumeScalesEverything) {
 }
 
 TEST_F(MixerTest, AnUrgentSoundTakesAVoiceFromACrowd) {
-    for (int i = 0; i < Mixer::VoiceCount + 10; ++i) AddTone({-2, 0, 0})->volume = 0.005f;
+    for (int i = 0; i < Mixer::VoiceCount + 10; ++i) {
+        const Ref<SoundSource> tone = AddTone({-2, 0, 0});
+        tone->volume = 0.005f;
+        tone->pitch = 1 + 0.01f * static_cast<float>(i);  // one pitch in one place would be heard as one tone
+    }
     const float crowd = Listen().y;
     const Ref<SoundSource> source = AddTone({2, 0, 0});
     source->priority = 200;
     EXPECT_LT(Listen().y, crowd + 0.01f);
     source->priority = 100;
     EXPECT_GT(Listen().y, crowd + 0.1f);
+}
+
+TEST_F(MixerTest, CopiesOfAClipStartedTogetherInOnePlaceSoundOnce) {
+    const Ref<SoundSource> one = AddTone({2, 0, 0});
+    const float single = Listen().y;
+    one->Stop();
+    Listen();
+
+    std::vector<Ref<SoundSource>> pellets;
+    for (int i = 0; i < 9; ++i) pellets.push_back(AddTone({2, 0, 0.1f * static_cast<float>(i % 3)}));
+    pellets[4]->volume = 0.5f;
+    EXPECT_NEAR(Listen().y, single, 0.02f);
+    EXPECT_TRUE(std::ranges::all_of(pellets, [](const Ref<SoundSource>& source) { return source->IsPlaying(); }));
+
+    // Apart, or one frame later, they are sounds of their own.
+    AddTone({2, 0, 3});
+    AddTone({2, 0, 0});
+    EXPECT_GT(Listen().y, single * 1.5f);
 }
 
 using SilentMixerTest = EngineTest;
