@@ -87,12 +87,12 @@ void Mixer::Update(float realSeconds) {
 void Mixer::MarkEchoes() {
     const auto twins = [](const Sound& a, const Sound& b) {
         if (a.clip != b.clip || a.source->positional != b.source->positional || a.Loops() || b.Loops()) return false;
-        if (SafePitch(*a.source) != SafePitch(*b.source)) return false;
         return !a.source->positional ||
                Length(a.source->GetNode().Position() - b.source->GetNode().Position()) < EchoDistance;
     };
     const auto level = [](const Sound& sound) { return sound.source->volume * sound.volumeScale; };
-    // A charge of pellets rings one hit sound as often as it hits: the player hears one, the loudest.
+    // A charge of pellets rings one hit sound as often as it hits: the player hears one, the loudest. Pitches may
+    // differ a little, as with hit reports, without the crowd sounding like more than one.
     for (auto first = sounds_.begin(); first != sounds_.end(); ++first) {
         if (!first->fresh || first->echo) continue;
         for (auto other = std::next(first); other != sounds_.end() && !first->echo; ++other) {

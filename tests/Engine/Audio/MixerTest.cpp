@@ -63,7 +63,7 @@ TEST_F(MixerTest, AnUrgentSoundTakesAVoiceFromACrowd) {
     for (int i = 0; i < Mixer::VoiceCount + 10; ++i) {
         const Ref<SoundSource> tone = AddTone({-2, 0, 0});
         tone->volume = 0.005f;
-        tone->pitch = 1 + 0.01f * static_cast<float>(i);  // one pitch in one place would be heard as one tone
+        tone->loop = true;  // loops of one clip in one place are voiced each, unlike one-shots
     }
     const float crowd = Listen().y;
     const Ref<SoundSource> source = AddTone({2, 0, 0});
@@ -82,6 +82,7 @@ TEST_F(MixerTest, CopiesOfAClipStartedTogetherInOnePlaceSoundOnce) {
     std::vector<Ref<SoundSource>> pellets;
     for (int i = 0; i < 9; ++i) pellets.push_back(AddTone({2, 0, 0.1f * static_cast<float>(i % 3)}));
     pellets[4]->volume = 0.5f;
+    pellets[5]->pitch = 1.1f;
     EXPECT_NEAR(Listen().y, single, 0.02f);
     EXPECT_TRUE(std::ranges::all_of(pellets, [](const Ref<SoundSource>& source) { return source->IsPlaying(); }));
 
