@@ -14,8 +14,9 @@ def explosion(length, body, crack, debris):
 
 
 def cannon():
-    return mix((0, 1, shot(1100, 42, 0.6, 500, 1.6)), (0.01, 0.55, rumble(2.4, glide(900, 110, 0.2), 0.02)),
-               (0.55, 0.12, clack(520, 0.3)))
+    # Driven hard, so that the boom keeps its weight when heard from the chase camera, some 15 m back.
+    boom = mix((0, 1, shot(1100, 42, 0.6, 500, 1.6)), (0.01, 0.55, rumble(2.4, glide(900, 110, 0.2), 0.02)))
+    return mix((0, 1, saturate(boom, 4)), (0.55, 0.1, clack(520, 0.3)))
 
 
 def crash():
@@ -53,8 +54,8 @@ CLIPS = {
     "Explosion":        (-2, explosion, 2.6, 46, 1900, 45),
     "ExplosionBig":     (-1.5, explosion, 4.0, 35, 1400, 90),
     "GrenadeExplosion": (-2, explosion, 1.8, 58, 3000, 60),
-    "TankCannon":       (-1.5, cannon),
-    "HeliRocket":       (-4, rocket_launch, 1.1, 80, 3800),
+    "TankCannon":       (-3, cannon),
+    "HeliRocket":       (-2, rocket_launch, 1.1, 80, 3800),
     "CrashImpact":      (-4, crash),
     "TankEngine":       (-9, tank_engine),
     "HeliRotor":        (-7, rotor),

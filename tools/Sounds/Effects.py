@@ -109,7 +109,7 @@ def death(length, vowel, pitch):
 
 
 CLIPS = {
-    "click":         (-15, click),
+    "click":         (-9, click),
     "Alert":         (-12, alert),
     "GoldChange":    (-10, coins),
     "GemChange":     (-11, chime, "E6 G#6 B6 E7", 0.05, 0.5),
@@ -131,11 +131,11 @@ CLIPS = {
     "throw":         (-12, throw),
     "Use":           (-10, deploy),
     "ChangeWeapon":  (-8, change_weapon),
-    "Sfx_Footstep1": (-18, footstep, 88, 0.045),
-    "Sfx_Footstep2": (-18, footstep, 100, 0.035),
-    "Sfx_Footstep3": (-18, footstep, 80, 0.055),
-    "Sfx_Footstep4": (-18, footstep, 108, 0.04),
-    "Sfx_Footstep5": (-18, footstep, 94, 0.05),
+    "Sfx_Footstep1": (-14, footstep, 88, 0.045),
+    "Sfx_Footstep2": (-14, footstep, 100, 0.035),
+    "Sfx_Footstep3": (-14, footstep, 80, 0.055),
+    "Sfx_Footstep4": (-14, footstep, 108, 0.04),
+    "Sfx_Footstep5": (-14, footstep, 94, 0.05),
     "Sfx_Jump":      (-16, jump),
     "Sfx_Land":      (-12, land),
     "Sfx_RunSlide":  (-15, slide),
