@@ -141,4 +141,4 @@ def march():
     return tuple(wrap(reverb(side, 2.2, 0.3, size), len(SCORE) * BAR) for side, size in ((left, 1.5), (right, 1.63)))
 
 
-CLIPS = {"Bgm": (-4, march)}
+CLIPS = {"Bgm": (-7, march)}
