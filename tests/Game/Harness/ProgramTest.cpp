@@ -107,7 +107,7 @@ TEST_F(HarnessProgramTest, ARecordingHoldsWhatWasPlayedWithoutChangingTheGame) {
     EXPECT_EQ(samples.size() % SamplesAFrame, 0);
     EXPECT_GE(samples.size(), 31 * SamplesAFrame);
     const float loudest = std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); });
-    EXPECT_GT(std::abs(loudest), 0.05f) << "the menu's music is silent";
+    EXPECT_GT(std::abs(loudest), 0.01f) << "the menu's music, fading in, is silent";
 
     // A failing script keeps what was heard up to the failure.
     EXPECT_EQ(Run("play --record Sound/failed.wav -", "wait 0.5\ntap btnNone"), 1);
