@@ -52,7 +52,8 @@ void InputControllerUI::RefreshWeaponIcons() {
 }
 
 // The dispatcher matches an event's argument types exactly, so the name comes by value.
-void InputControllerUI::OnPlayerSoldierWeaponChange(WeaponIndexType, std::string) {  // NOLINT(performance-unnecessary-value-param)
+void InputControllerUI::OnPlayerSoldierWeaponChange(WeaponIndexType,
+                                                    std::string) {  // NOLINT(performance-unnecessary-value-param)
     RefreshWeaponIcons();
 }
 
