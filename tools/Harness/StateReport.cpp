@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <ranges>
 
 #include "Engine/Character/CharacterMotor.h"
@@ -28,6 +29,7 @@
 #include "Game/Save/SettingSaveData.h"
 #include "Harness/Failure.h"
 #include "Harness/HistoryHash.h"
+#include "Harness/Memory.h"
 
 namespace Dunvark {
 namespace {
@@ -112,6 +114,8 @@ Value ReadState() {
     state.Set("errors", static_cast<double>(Log::ErrorCount()));
     state.Set("quitRequested", App().IsQuitRequested());
     state.Set("hash", HistoryHash());
+    state.Set("rssMb", std::round(CurrentRssMb()));
+    state.Set("objects", static_cast<double>(CurrentWorld().NodeCount()));
     state.Set("save", StoredRecord<PlayerSaveData>(SaveKeys::PlayerData));
     state.Set("settings", StoredRecord<SettingSaveData>(SaveKeys::Setting));
     if (const Ref<MatchController> match = MatchController::FindLive()) AddBattleState(state, *match);

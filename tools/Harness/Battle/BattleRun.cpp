@@ -4,8 +4,6 @@
 #include <chrono>
 #include <ctime>
 
-#include <sys/resource.h>
-
 #include "Engine/Core/Log.h"
 #include "Engine/Host/Display.h"
 #include "Engine/Rendering/Graphics.h"
@@ -19,6 +17,7 @@
 #include "Harness/Driver.h"
 #include "Harness/Failure.h"
 #include "Harness/HistoryHash.h"
+#include "Harness/Memory.h"
 #include "Harness/StateReport.h"
 
 namespace Dunvark {
@@ -31,12 +30,6 @@ double WallMs() {
 }
 
 double CpuMs() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
-
-double PeakRssMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
-}
 
 double Rounded(double figure) { return std::round(figure * 100) / 100; }
 

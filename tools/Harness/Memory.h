@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Dunvark {
+
+/// Resident memory of this process, in megabytes: the most it has held, and what it holds now.
+double PeakRssMb();
+double CurrentRssMb();
+
+}  // namespace Dunvark
