@@ -115,6 +115,7 @@ Value ReadState() {
     state.Set("quitRequested", App().IsQuitRequested());
     state.Set("hash", HistoryHash());
     state.Set("rssMb", std::round(CurrentRssMb()));
+    state.Set("heapMb", std::round(HeapInUseMb() * 10) / 10);
     state.Set("objects", static_cast<double>(CurrentWorld().NodeCount()));
     state.Set("save", StoredRecord<PlayerSaveData>(SaveKeys::PlayerData));
     state.Set("settings", StoredRecord<SettingSaveData>(SaveKeys::Setting));
