@@ -122,6 +122,7 @@ std::span<const Interpreter::Command> Interpreter::Commands() {
 
         {"screenshot", "FILE...", [](Self s, Args a) { s.driver_.Screenshot(a.Join(0)); }},
         {"state", "", [](Self s, Args) { s.output_ << OneLine(ReadState()) << std::endl; }},
+        {"memory", "", [](Self s, Args) { s.output_ << OneLine(MemoryState()) << std::endl; }},
         {"locate", "WIDGET", [](Self s, Args a) { s.output_ << Locate(a[0]) << std::endl; }},
         {"include", "FILE...", [](Self s, Args a) { s.Include(a.Join(0)); }},
     };

@@ -114,8 +114,6 @@ Value ReadState() {
     state.Set("errors", static_cast<double>(Log::ErrorCount()));
     state.Set("quitRequested", App().IsQuitRequested());
     state.Set("hash", HistoryHash());
-    state.Set("rssMb", std::round(CurrentRssMb()));
-    state.Set("heapMb", std::round(HeapInUseMb() * 10) / 10);
     state.Set("objects", static_cast<double>(CurrentWorld().NodeCount()));
     state.Set("save", StoredRecord<PlayerSaveData>(SaveKeys::PlayerData));
     state.Set("settings", StoredRecord<SettingSaveData>(SaveKeys::Setting));
@@ -136,6 +134,15 @@ Value ReadState(std::string_view path) {
         value = std::move(*part);
     }
     return value;
+}
+
+Value MemoryState() {
+    const auto tenths = [](double megabytes) { return std::round(megabytes * 10) / 10; };
+    Value memory;
+    memory.Set("rssMb", tenths(CurrentRssMb()));
+    memory.Set("peakRssMb", tenths(PeakRssMb()));
+    memory.Set("heapMb", tenths(HeapInUseMb()));
+    return memory;
 }
 
 Value ByTeam(double blue, double red) {

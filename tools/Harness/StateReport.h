@@ -14,6 +14,9 @@ Value ReadState();
 /// Throws Failure, naming what there is instead.
 Value ReadState(std::string_view path);
 
+/// What the process holds, which differs between equal histories: "rssMb", "peakRssMb" and "heapMb".
+Value MemoryState();
+
 /// JSON without line breaks.
 std::string OneLine(const Value& value);
 /// An object with the members "blue" and "red".
