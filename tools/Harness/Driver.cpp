@@ -39,6 +39,8 @@ void Driver::LoadScene(std::string_view name) {
     Scenes().Load(name);
     RunFrame();
     ExpectScene(name);
+    // The scene starts in the next frame. Were a script line to come first, the start would undo what it set.
+    RunFrame();
 }
 
 int Driver::FramesIn(float seconds) const { return static_cast<int>(std::lround(seconds / frameSeconds_)); }

@@ -110,6 +110,12 @@ TEST_F(InterpreterTest, AFailureNamesTheLineAndWhatWasFound) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(InterpreterTest, ANewSceneStartsBeforeTheNextLine) {
+    // The menu resets the battle setup as it opens, so it must not open over the next battle's.
+    SaveHelper::SetPlayerHasReadGuide();
+    Play("scene Menu\nbattle tdm Arena troops=20 soldiers=0\nexpect state troops.blue == 20");
+}
+
 TEST_F(InterpreterTest, TheMonkeyFindsWidgetsAndLetsGoOfEverything) {
     Play("monkey 20");
     EXPECT_GT(clicks, 15);

@@ -95,7 +95,6 @@ void BattleSetup::Load(Driver& driver) const {
     GameHelper::CurGameBattleConfigData = Config();
     if (map) GameHelper::CurGameBattleConfigData.MapId = map->ID;
     driver.LoadScene(map ? map->UName : map_);
-    driver.RunFrame();  // the start steps
 }
 
 }  // namespace Dunvark
