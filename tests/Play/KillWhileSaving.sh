@@ -8,10 +8,10 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
 # The state line says that the game has started; then each line writes the save file once, as two weapons take
-# turns in the first slot.
+# turns in the first slot, until the game is killed.
 saves() {
     echo state
-    for _ in $(seq 20000); do printf 'equip 1 M4\nequip 1 AK105\n'; done
+    while :; do printf 'equip 1 M4\nequip 1 AK105\n'; done
 }
 
 random_seconds() { awk -v seed="$RANDOM" -v most="$1" 'BEGIN { srand(seed); printf "%.3f", rand() * most }'; }
