@@ -21,6 +21,9 @@ const ComponentType* ComponentType::Find(std::string_view name) {
     return nullptr;
 }
 
-const ComponentType& ComponentType::Register(ComponentType type) { return Registry().emplace_back(std::move(type)); }
+const ComponentType& ComponentType::Register(ComponentType type) {
+    type.index = Registry().size();
+    return Registry().emplace_back(std::move(type));
+}
 
 }  // namespace Dunvark

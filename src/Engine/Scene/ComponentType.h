@@ -17,6 +17,8 @@ struct ComponentType {
     std::array<bool, StepCount> hasStep;
     bool watchesMoves;
     bool isEngineComponent;
+    /// The order in which the class registered, from 0.
+    size_t index = 0;
 
     template <class T>
     static const ComponentType& Of() {

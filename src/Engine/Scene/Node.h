@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Scene/ComponentCast.h"
 #include "Engine/Scene/ComponentType.h"
 #include "Engine/Scene/Message.h"
 
@@ -130,7 +131,7 @@ public:
     template <class T>
     Ref<T> Get() const {
         for (const auto& component : components_) {
-            if (T* match = dynamic_cast<T*>(component.get())) return match;
+            if (T* match = CastComponent<T>(component.get())) return match;
         }
         return {};
     }
@@ -192,7 +193,7 @@ private:
     template <class T>
     void Collect(std::vector<Ref<T>>& matches) const {
         for (const auto& component : components_) {
-            if (T* match = dynamic_cast<T*>(component.get())) matches.push_back(match);
+            if (T* match = CastComponent<T>(component.get())) matches.push_back(match);
         }
     }
 

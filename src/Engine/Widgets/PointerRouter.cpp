@@ -16,7 +16,7 @@ using enum PointerAction;
 template <class Visit>
 void ForEachHandler(const Node& node, Visit&& visit) {
     for (size_t i = 0; i < node.Components().size(); ++i) {
-        auto* handler = dynamic_cast<PointerHandler*>(node.Components()[i].get());
+        auto* handler = CastComponent<PointerHandler>(node.Components()[i].get());
         if (handler && handler->IsEnabled()) visit(*handler);
     }
 }

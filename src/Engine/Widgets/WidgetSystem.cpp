@@ -25,7 +25,7 @@ void Enter(const Node& node, WidgetState& state) {
         state.bounds = rect->LocalBounds();
     }
     for (const auto& component : node.Components()) {
-        const auto* widget = dynamic_cast<const Widget*>(component.get());
+        const auto* widget = CastComponent<const Widget>(component.get());
         if (widget && widget->IsEnabled()) widget->Affect(state);
     }
 }
@@ -84,7 +84,7 @@ std::span<const PlacedGraphic> WidgetSystem::PlaceGraphics() {
     placed_.clear();
     Walk([&](const Node& node, const WidgetState& state) {
         for (const auto& component : node.Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            auto* graphic = CastComponent<Graphic>(component.get());
             if (graphic && graphic->IsEnabled()) placed_.push_back({state, graphic, placed_.size()});
         }
     });

@@ -15,6 +15,18 @@ struct Watcher : Component, IMarked {
     int moves = 0;
 };
 
+struct Plain : Component {};
+
+struct Padded {
+    virtual ~Padded() = default;
+    double padding[3]{};
+};
+
+/// Its IMarked lies further into the object than a Watcher's does.
+struct PaddedMarker : Component, Padded, IMarked {
+    PaddedMarker() { mark = 9; }
+};
+
 MATCHER_P(IsAt, expected, "") { return glm::distance(arg, expected) < 1e-4f; }
 
 TEST_F(NodeTest, WorldPoseFollowsTheParentAndSurvivesReparenting) {
@@ -70,6 +82,24 @@ TEST_F(NodeTest, LookupsByPathTagAndInterfaceHonourHiddenNodes) {
     hand.SetSiblingIndex(0);
     EXPECT_TRUE(watcher->IsRunning());
     EXPECT_EQ(&root.Child(0), world.FindWithTag("Tool").Get());
+}
+
+TEST_F(NodeTest, LookupsFindTheInterfaceWhereEachClassKeepsIt) {
+    Node& first = world.Create("first");
+    first.Add<Plain>();
+    first.Add<Watcher>();
+    Node& second = world.Create("second");
+    second.Add<PaddedMarker>();
+    Node& third = world.Create("third");
+    third.Add<Plain>();
+    // The second round is answered from what the first one learnt of each class.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(first.Get<IMarked>()->mark, 7);
+        EXPECT_EQ(second.Get<IMarked>()->mark, 9);
+        EXPECT_FALSE(third.Get<IMarked>());
+        EXPECT_EQ(first.GetAll<Component>().size(), 2u);
+        EXPECT_EQ(second.GetAll<IMarked>().size(), 1u);
+    }
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ bool HasFinitePose(const Node& node) {
 template <class Visit>
 void ForEachCollider(const Node& node, Visit&& visit) {
     for (const auto& component : node.Components()) {
-        if (const auto* shape = dynamic_cast<Shape*>(component.get())) visit(shape->GetCollider());
+        if (const auto* shape = CastComponent<Shape>(component.get())) visit(shape->GetCollider());
     }
 }
 

@@ -12,7 +12,7 @@ void TellListeners(Node& node, Tell&& tell) {
     for (size_t i = 0; i < node.Components().size(); ++i) {
         Component& component = *node.Components()[i];
         if (!component.IsRunning()) continue;
-        if (auto* listener = dynamic_cast<IContactListener*>(&component)) component.Guard([&] { tell(*listener); });
+        if (auto* listener = CastComponent<IContactListener>(&component)) component.Guard([&] { tell(*listener); });
     }
 }
 
