@@ -134,7 +134,7 @@ Transform2D Rect::ToParent() const {
 
 Transform2D Rect::ToScreen() const {
     const Snapshot snapshot;
-    const Ref<Rect> parent = Parent();
+    const Rect* parent = Linked().parent;
     return (parent ? parent->ToScreen() : Canvas::SurfaceToScreen()) * ToParent();
 }
 
@@ -174,22 +174,27 @@ float Rect::ContentExtent(int axis) const {
 }
 
 float Rect::ParentExtent(int axis) const {
-    const Ref<Rect> parent = Parent();
+    const Rect* parent = Linked().parent;
     return parent ? parent->Extent(axis) : Canvas::SurfaceSize()[axis];
 }
 
 Vec2 Rect::AnchorPoint() const {
-    const Ref<Rect> parent = Parent();
+    const Rect* parent = Linked().parent;
     const Area bounds =
         parent ? parent->LocalBounds() : Area{Canvas::SurfaceSize() * -0.5f, Canvas::SurfaceSize() * 0.5f};
     return bounds.PointAt(Anchors().PointAt(Pivot()));
 }
 
-const Layout* Rect::ParentLayout() const {
-    const Ref<Node> parent = GetNode().Parent();
-    if (!parent || ignoreLayout || !GetNode().IsActiveSelf()) return nullptr;
-    const Layout* layout = parent->Get<Layout>().Get();
-    return layout && layout->IsEnabled() ? layout : nullptr;
+const Rect::Links& Rect::Linked() const {
+    if (openSnapshots > 0 && links_.snapshot == currentSnapshot) return links_;
+    const Node* above = GetNode().Parent().Get();
+    const Layout* layout = above && !ignoreLayout && GetNode().IsActiveSelf() ? above->Get<Layout>().Get() : nullptr;
+    links_ = {.snapshot = openSnapshots > 0 ? currentSnapshot : 0,
+              .parent = above ? above->GetInParents<Rect>().Get() : nullptr,
+              .layout = layout && layout->IsEnabled() ? layout : nullptr};
+    return links_;
 }
+
+const Layout* Rect::ParentLayout() const { return Linked().layout; }
 
 }  // namespace Dunvark

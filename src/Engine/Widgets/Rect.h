@@ -83,7 +83,15 @@ private:
         std::optional<float> lowEdge;  ///< in the parent's space; only a layout sets it
     };
 
+    /// What the rectangle hangs from. Looking it up walks the components of the nodes above, so a snapshot keeps it.
+    struct Links {
+        uint64_t snapshot = 0;
+        const Rect* parent = nullptr;
+        const Layout* layout = nullptr;  ///< the parent's, when it places this rectangle
+    };
+
     Resolved& Known(int axis) const;
+    const Links& Linked() const;
     bool Fits(int axis) const { return axis == 0 ? fitWidth : fitHeight; }
     float Extent(int axis) const;
     /// The extent that the rectangle asks of a layout.
@@ -105,6 +113,7 @@ private:
     Vec2 size_{0};
     Vec4 margins_{0};  ///< left, top, right, bottom
     mutable Resolved resolved_[2];
+    mutable Links links_;
 };
 
 }  // namespace Dunvark
