@@ -8,12 +8,17 @@
 
 namespace Dunvark {
 
-bool StandInFinger::Press(const WidgetNames& widgets) {
+const WidgetSystem& PlacementOnDemand::Placed() {
+    if (!std::exchange(placed_, true)) Widgets().PlaceGraphics();
+    return Widgets();
+}
+
+bool StandInFinger::Press(const WidgetNames& widgets, PlacementOnDemand& placement) {
     Cancel();
     for (const std::string& name : widgets) {
-        widget_ = Widgets().FindTouchableAsPlaced(name);
+        widget_ = placement.Placed().FindTouchableAsPlaced(name);
         if (!widget_) continue;
-        start_ = Widgets().TouchPointAsPlaced(*widget_).value();
+        start_ = placement.Placed().TouchPointAsPlaced(*widget_).value();
         offset_ = Vec2(0);
         down_ = true;
         Send(TouchPhase::Down);
@@ -22,8 +27,8 @@ bool StandInFinger::Press(const WidgetNames& widgets) {
     return down_;
 }
 
-bool StandInFinger::Tap(const WidgetNames& widgets) {
-    const bool pressed = Press(widgets);
+bool StandInFinger::Tap(const WidgetNames& widgets, PlacementOnDemand& placement) {
+    const bool pressed = Press(widgets, placement);
     Lift();
     return pressed;
 }
@@ -34,8 +39,8 @@ void StandInFinger::DragTo(Vec2 offset) {
     Send(TouchPhase::Move);
 }
 
-void StandInFinger::CheckHold() {
-    if (down_ && (Input().LostFocus() || !widget_ || !Widgets().TouchPointAsPlaced(*widget_))) Cancel();
+void StandInFinger::CheckHold(PlacementOnDemand& placement) {
+    if (down_ && (Input().LostFocus() || !widget_ || !placement.Placed().TouchPointAsPlaced(*widget_))) Cancel();
 }
 
 void StandInFinger::End(TouchPhase phase) {

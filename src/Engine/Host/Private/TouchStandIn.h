@@ -22,11 +22,11 @@ private:
 
     void LoadKeyMap();
     /// Whether the mouse is captured.
-    bool RunLooks();
-    static void RunStick(const StickBinding& binding, StandInFinger& finger);
-    static void RunButton(const ButtonBinding& binding, ButtonState& state);
-    static bool PressButton(const ButtonBinding& binding, StandInFinger& finger);
-    static void ReleaseButton(const ButtonBinding& binding, StandInFinger& finger);
+    bool RunLooks(PlacementOnDemand& placement);
+    static void RunStick(const StickBinding& binding, StandInFinger& finger, PlacementOnDemand& placement);
+    static void RunButton(const ButtonBinding& binding, ButtonState& state, PlacementOnDemand& placement);
+    static bool PressButton(const ButtonBinding& binding, StandInFinger& finger, PlacementOnDemand& placement);
+    static void ReleaseButton(const ButtonBinding& binding, StandInFinger& finger, PlacementOnDemand& placement);
 
     AssetRef<KeyMap> keyMap_;
     // One for each binding, in the key map's order.
