@@ -7,7 +7,7 @@ namespace Dunvark {
 namespace {
 
 /// The lengths, in pixels, at which plainer meshes are tried.
-constexpr float LevelPixels[] = {1000, 400, 160, 64, 32, 16, 8};
+constexpr float LevelPixels[] = {1000, 400, 160, 64, 32, 16, 8, 4};
 constexpr float VanishingPixels = 1.5f;
 /// A level costs memory and a draw of its own, so it may keep at most this share of the triangles before it.
 constexpr float WorthwhileShare = 0.7f;

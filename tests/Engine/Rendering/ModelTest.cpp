@@ -10,8 +10,7 @@ using ModelTest = EngineTest;
 AssetRef<Model> Build(std::string_view text) { return FromValue<AssetRef<Model>>(Value::Parse(text)); }
 
 /// The volume enclosed. Measured about a far point, so that a gap or a reversed face throws it off.
-float CheckedVolume(const Mesh& mesh) {
-    const Vec3 apex(7, 11, -13);
+float CheckedVolume(const Mesh& mesh, Vec3 apex = {7, 11, -13}) {
     float volume = 0;
     for (size_t i = 0; i < mesh.indices.size(); i += 3) {
         const auto corner = [&](size_t k) { return mesh.vertices.at(mesh.indices[i + k]); };
@@ -44,8 +43,17 @@ TEST_F(ModelTest, SolidsAreClosedAndFaceOutwardAtEveryLevel) {
         SCOPED_TRACE(text);
         const auto model = Build(text);
         EXPECT_NEAR(CheckedVolume(model->FullMesh()), volume, volume * 0.01f);
+        const Vec3 size = model->FullMesh().bounds.size;
+        const float length = std::max({size.x, size.y, size.z});
         for (size_t i = 1; i + 1 < model->levels.size(); ++i) {
-            EXPECT_NEAR(CheckedVolume(model->levels[i].mesh), volume, volume * 0.5f);
+            const Model::Level& level = model->levels[i];
+            const float measured = CheckedVolume(level.mesh);
+            // A gap shows as a volume that depends on where it is measured from.
+            EXPECT_NEAR(CheckedVolume(level.mesh, {-20, 5, 9}), measured, volume * 0.01f);
+            // The plainest levels serve a few pixels, where a round solid may well become a diamond.
+            if (level.error <= length / 8) {
+                EXPECT_NEAR(measured, volume, volume * 0.5f);
+            }
         }
     }
 }
