@@ -10,6 +10,6 @@ struct QualityLevel {
     int samples;        ///< per pixel; 0 for no multisampling
 };
 
-inline constexpr std::array<QualityLevel, 3> QualityLevels{{{2.5f, 0, 0}, {1.25f, 2048, 0}, {0.7f, 3072, 4}}};
+inline constexpr std::array<QualityLevel, 3> QualityLevels{{{2.5f, 0, 0}, {1.5f, 2048, 0}, {0.7f, 3072, 4}}};
 
 }  // namespace Dunvark

@@ -10,7 +10,7 @@ namespace {
 /// A taller picture gets no more triangles than one of this many pixels.
 constexpr float DetailHeight = 720;
 /// How much plainer than the things themselves their shadows may be.
-constexpr float ShadowCoarseness = 3;
+constexpr float ShadowCoarseness = 4;
 
 }  // namespace
 
