@@ -24,7 +24,8 @@ void WeaponCZ75::OnDisable() {
 
 void WeaponCZ75::OtherAimAction() {
     const float unaimedWeight = IsThrowingGrenade() ? FullWeight : HipWeight;
-    Arms().SetLayerWeight(ActionLayer(), isAiming ? AimedWeight : unaimedWeight);
+    const float weight = isAiming ? AimedWeight : unaimedWeight;
+    if (Arms().LayerWeight(ActionLayer()) != weight) Arms().SetLayerWeight(ActionLayer(), weight);
 }
 
 }  // namespace Dunvark
