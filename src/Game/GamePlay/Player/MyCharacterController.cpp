@@ -84,7 +84,7 @@ void MyCharacterController::ReceiveRunSlideInput() {
 }
 
 void MyCharacterController::StopRunSlide() {
-    if (!IsRunSliding()) return;
+    if (!isRunSliding()) return;
     playerMovementState = PlayerNormalMove;
     Motor().SetVelocity(IsGrounded() ? Vec3{0} : Project(Motor().Velocity(), GetNode().Up()));
 }
@@ -95,7 +95,7 @@ bool MyCharacterController::IsUsingHook() const {
 
 void MyCharacterController::InputStep() {
     if (playerMovementState == PlayerNormalMove) return ReadMoveInput();
-    crouchRequested = IsRunSliding();
+    crouchRequested = isRunSliding();
     if (playerMovementState == PlayerThrowHook) {
         rootDataBind->grapplingHook->UpdateHookFlyingToHitPos();
     } else if (playerMovementState == PlayerFlyingByHook) {
@@ -136,7 +136,7 @@ void MyCharacterController::ViewStep() {
     const Vec3 pivot = cameraPivot->LocalPosition();
     const Vec3 goal{0, IsCrouching() ? crouchHeight : standHeight, pivot.z};
     cameraPivot->SetLocalPosition(MoveTowards(pivot, goal, standCrouchSmooth * Time().Delta()));
-    nextPosY = GetNode().Position().y;
+    currentPosY = GetNode().Position().y;
 }
 
 bool MyCharacterController::IsSlowed() const {

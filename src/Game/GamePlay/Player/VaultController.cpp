@@ -100,7 +100,8 @@ Routine VaultController::BlendHand(float speed) {
     // On to the obstacle during the vault (0..1), and back in as long again (1..2).
     for (float t = 0; t < 2;) {
         t += Time().Delta() * speed;
-        leftHandLimbIk->SetPositionWeight(t < 1 ? from + t * HandBlendSpan : (2 - t) * HandBlendSpan);
+        const float vaultHandIkWeaightTimer = t < 1 ? from + t * HandBlendSpan : (2 - t) * HandBlendSpan;
+        leftHandLimbIk->SetPositionWeight(vaultHandIkWeaightTimer);
         co_yield Wait::NextFrame();
     }
 }

@@ -15,7 +15,7 @@ bool ShellLoadedWeapon::CheckCanFire() const {
 
 bool ShellLoadedWeapon::IsBolt() const { return ActionState().name == "boltBT"; }
 
-bool ShellLoadedWeapon::IsPlayReloadAnimation() const { return CommonMotionState().name == "reload"; }
+bool ShellLoadedWeapon::IsPlayReloadAnimation() const { return CommonMotionState().name == animationName_reload; }
 
 bool WeaponM590::IsPlayReloadAnimation() const {
     return ShellLoadedWeapon::IsPlayReloadAnimation() || CommonMotionState().name == "reloadOpen";
