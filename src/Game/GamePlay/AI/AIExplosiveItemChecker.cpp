@@ -60,7 +60,7 @@ void AIExplosiveItemChecker::CheckCanColItems() {
     if (const auto hit = CastRay(position, node.Forward(), SurfaceSearchDistance, {TakeDamageLayer, Zones::Skip})) {
         Explode(position, hit->point, LookRotation(hit->normal));
     } else {
-        AutoExplode();
+        AutoExplode();  // nothing ahead to put the effect on, as in the air
     }
 }
 
