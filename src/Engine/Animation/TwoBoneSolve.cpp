@@ -5,7 +5,7 @@
 namespace Dunvark {
 namespace {
 
-constexpr float MinSqrAxisLength = 1e-8f;
+constexpr float KSqrEpsilon = 1e-8f;  ///< the least squared length of a usable bend axis
 /// As a share of the limb's squared length: a straighter limb has no side to turn towards the hint.
 constexpr float MinSqrBend = 0.001f;
 
@@ -15,7 +15,7 @@ void Turn(Node& node, Quat rotation) { node.SetRotation(rotation * node.Rotation
 Vec3 BendAxis(Vec3 upper, Vec3 lower, Vec3 toHint, Vec3 toGoal) {
     for (const Vec3 side : {upper, toHint, toGoal}) {
         const Vec3 axis = Cross(side, lower);
-        if (SqrLength(axis) >= MinSqrAxisLength) return Normalized(axis);
+        if (SqrLength(axis) >= KSqrEpsilon) return Normalized(axis);
     }
     // An axis along the limb would only twist it.
     const Vec3 across = Normalized(ProjectOnPlane(Axis::Up, lower));

@@ -41,7 +41,7 @@ void AIExplosiveItemChecker::DeclareFields(Fields& fields) {
 }
 
 void AIExplosiveItemChecker::Launch(Vec3 dir) {
-    Arm();
+    InitExplodeData();
     rg->SetVelocity(dir * LaunchForce);
 }
 
@@ -60,7 +60,7 @@ void AIExplosiveItemChecker::CheckCanColItems() {
     if (const auto hit = CastRay(position, node.Forward(), SurfaceSearchDistance, {TakeDamageLayer, Zones::Skip})) {
         Explode(position, hit->point, LookRotation(hit->normal));
     } else {
-        ExplodeInPlace();
+        AutoExplode();  // nothing ahead to put the effect on, as in the air
     }
 }
 

@@ -3,6 +3,8 @@
 #include "Engine/Character/CharacterMotor.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Fields.h"
+#include "Engine/Host/Application.h"
+#include "Engine/Input/InputState.h"
 #include "Engine/Scene/Node.h"
 #include "Game/GamePlay/Equip/Weapon/WeaponBase.h"
 #include "Game/GamePlay/Misc/Joystick/JoystickLeft.h"
@@ -25,6 +27,11 @@ constexpr float RunningJumpHeight = 1.4f;  // m
 Vec3 MoveInput() {
     const InputMgr& input = InputMgr::Instance();
     if (!input.UseMobileJoyStick) return {input.GetHorizontalRawInput(), 0, input.GetVerticalRawInput()};
+    // With `--editor` the keys walk him too, so that a map can be tried out without the stick.
+    if (App().IsEditor()) {
+        const Vec3 keys{Input().RawAxis("Horizontal"), 0, Input().RawAxis("Vertical")};
+        if (keys != Vec3(0)) return keys;
+    }
     // Fine control near the stick's centre, and full speed well before the rim, where he runs.
     return Vec3{JoystickLeft::PositionX, 0, JoystickLeft::PositionY} * (JoystickLeft::GetStickDragRatio() * 2);
 }
@@ -77,7 +84,7 @@ void MyCharacterController::ReceiveRunSlideInput() {
 }
 
 void MyCharacterController::StopRunSlide() {
-    if (!IsRunSliding()) return;
+    if (!isRunSliding()) return;
     playerMovementState = PlayerNormalMove;
     Motor().SetVelocity(IsGrounded() ? Vec3{0} : Project(Motor().Velocity(), GetNode().Up()));
 }
@@ -88,7 +95,7 @@ bool MyCharacterController::IsUsingHook() const {
 
 void MyCharacterController::InputStep() {
     if (playerMovementState == PlayerNormalMove) return ReadMoveInput();
-    crouchRequested = IsRunSliding();
+    crouchRequested = isRunSliding();
     if (playerMovementState == PlayerThrowHook) {
         rootDataBind->grapplingHook->UpdateHookFlyingToHitPos();
     } else if (playerMovementState == PlayerFlyingByHook) {
@@ -129,7 +136,7 @@ void MyCharacterController::ViewStep() {
     const Vec3 pivot = cameraPivot->LocalPosition();
     const Vec3 goal{0, IsCrouching() ? crouchHeight : standHeight, pivot.z};
     cameraPivot->SetLocalPosition(MoveTowards(pivot, goal, standCrouchSmooth * Time().Delta()));
-    nextPosY = GetNode().Position().y;
+    currentPosY = GetNode().Position().y;
 }
 
 bool MyCharacterController::IsSlowed() const {

@@ -57,7 +57,7 @@ protected:
     void OnJumpStart() override;
 
 private:
-    bool IsRunSliding() const { return playerMovementState == PlayerMovementState::PlayerRunSlide; }
+    bool isRunSliding() const { return playerMovementState == PlayerMovementState::PlayerRunSlide; }
     bool IsSlowed() const;
     bool IsSwitchingAttachment() const;
     bool CanRun() const;
@@ -82,7 +82,7 @@ private:
     double lastLandActionTime = 0;  ///< when the last landing was played
     float playerInAirTime = 0;      ///< s spent falling
     float maxTimeInAir = 0;
-    float nextPosY = 0;  ///< his height as the last frame ended
+    float currentPosY = 0;  ///< his height at the last view step
     bool hasLand = false;
 };
 

@@ -22,15 +22,15 @@ constexpr AnimationId Vault = "vault";
 constexpr AnimationId JumpCamSpring = "jumpCamSpring";
 constexpr AnimationId LandCamSpring = "landCamSpring";
 // Triggers, and also the states that they start.
-constexpr std::string_view JumpSpring = "jumpSpring";
-constexpr std::string_view LandSpring = "landSpring";
+constexpr std::string_view anmName_jumpSpring = "jumpSpring";
+constexpr std::string_view anmName_landSpring = "landSpring";
 
 constexpr std::array<std::string_view, 5> Footsteps{"Sfx_Footstep1", "Sfx_Footstep2", "Sfx_Footstep3", "Sfx_Footstep4",
                                                     "Sfx_Footstep5"};
 
 constexpr float WalkBlendRate = 5;  // 1/s
 constexpr float SlowWalkBlend = 0.5f;
-constexpr float LandGroundCheckTime = 0.5f;  // s between two timed landings
+constexpr float landGroundCheckTime = 0.5f;  // s between two timed landings
 constexpr float LandingInterval = 0.85f;     // s between two that are played
 
 /// How hard he is asked to move, 0..1.
@@ -51,8 +51,8 @@ void MyCharacterController::PlayVaultAnimation() { rootDataBind->playerActionAni
 
 void MyCharacterController::OnJumpStart() {
     const std::string_view state = rootDataBind->playerActionAnimator->CurrentState().name;
-    if (state == JumpSpring || state == LandSpring) return;
-    rootDataBind->playerActionAnimator->SetTrigger(JumpSpring);
+    if (state == anmName_jumpSpring || state == anmName_landSpring) return;
+    rootDataBind->playerActionAnimator->SetTrigger(anmName_jumpSpring);
     rootDataBind->jumpLandCamAnimator->SetTrigger(JumpCamSpring);
 }
 
@@ -84,7 +84,7 @@ float MyCharacterController::FootstepFrequency() const {
 
 void MyCharacterController::OffsetArms() {
     const Ref<WeaponBase> weapon = rootDataBind->WeaponInHand();
-    const bool low = (IsRunSliding() || IsCrouching()) && weapon && !weapon->isAiming;
+    const bool low = (isRunSliding() || IsCrouching()) && weapon && !weapon->isAiming;
     const float share = runSlidePosSmooth * Time().Delta();
     Node& arms = *rootDataBind->playerCrouchOffsetTrans;
     arms.SetLocalPosition(Lerp(arms.LocalPosition(), low ? runSlideLocalPos : Vec3{0}, share));
@@ -99,10 +99,10 @@ void MyCharacterController::FollowJumpAndLanding() {
     maxTimeInAir = std::max(maxTimeInAir, playerInAirTime);
     if (!grounded) {
         hasLand = false;
-        if (!hooked && GetNode().Position().y <= nextPosY) playerInAirTime += Time().Delta();
+        if (!hooked && GetNode().Position().y <= currentPosY) playerInAirTime += Time().Delta();
         return;
     }
-    if (playerInAirTime > 0 && !hooked && Time().Now() - landGroundTimer > LandGroundCheckTime) {
+    if (playerInAirTime > 0 && !hooked && Time().Now() - landGroundTimer > landGroundCheckTime) {
         PlayLanding(LandingVolume(maxTimeInAir));
         maxTimeInAir = 0;
         landGroundTimer = Time().Now();
@@ -117,7 +117,7 @@ void MyCharacterController::PlayLanding(float scale) {
     if (Time().Now() - lastLandActionTime < LandingInterval) return;
     lastLandActionTime = Time().Now();
     SoundMgr::Instance().PlaySfx("Sfx_Land", scale);
-    rootDataBind->playerActionAnimator->SetTrigger(LandSpring);
+    rootDataBind->playerActionAnimator->SetTrigger(anmName_landSpring);
     rootDataBind->jumpLandCamAnimator->SetTrigger(LandCamSpring);
 }
 

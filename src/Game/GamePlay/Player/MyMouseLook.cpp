@@ -17,6 +17,14 @@ namespace {
 
 constexpr float MinSmoothTime = 0.01f;  // s
 constexpr float MaxSmoothTime = 0.1f;   // s
+constexpr float FullTurn = 360;         // degrees
+
+/// Takes one full turn off a pitch beyond a full turn either way.
+float WrappedOnce(float pitch) {
+    if (pitch > FullTurn) return pitch - FullTurn;
+    if (pitch < -FullTurn) return pitch + FullTurn;
+    return pitch;
+}
 
 }  // namespace
 
@@ -53,7 +61,7 @@ void MyMouseLook::LookRotation(CharacterMotor&, Node& camera) {
     const Vec2 start = lookAngles;
     lookAngles += Smoothed(
         {-input.GetMouseVerticalValue() * verticalSensitivity, input.GetMouseHorizontalValue() * lateralSensitivity});
-    lookAngles.x = std::clamp(lookAngles.x, minPitch, maxPitch);
+    lookAngles.x = std::clamp(WrappedOnce(lookAngles.x), minPitch, maxPitch);
     FaceYaw();
     camera.SetLocalEuler({lookAngles.x, 0, 0});
     lastMouseMovement = lookAngles - start;

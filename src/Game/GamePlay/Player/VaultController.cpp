@@ -3,9 +3,11 @@
 #include "Engine/Animation/LimbSolver.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Fields.h"
+#include "Engine/Rendering/Effects/Line.h"
 #include "Engine/Scene/Node.h"
 #include "Game/GamePlay/Equip/Weapon/WeaponBase.h"
 #include "Game/GamePlay/Equip/Weapon/WeaponPropertySObj.h"
+#include "Game/GamePlay/Misc/EditorLines.h"
 #include "Game/GamePlay/Misc/Manager/InputMgr.h"
 #include "Game/GamePlay/Player/GrapplingHook.h"
 #include "Game/GamePlay/Player/MyCharacterController.h"
@@ -18,6 +20,7 @@ namespace {
 constexpr float ChestHeight = 1;  // m
 /// The hand's weight rises by this much over a vault. What is above 1 makes it rest on the obstacle for a while.
 constexpr float HandBlendSpan = 1.5f;
+constexpr Color LookAheadColor{1, 0, 0, 1};
 
 }  // namespace
 
@@ -31,6 +34,14 @@ void VaultController::DeclareFields(Fields& fields) {
 void VaultController::OnCreate() {
     rootDataBind = GetNode().Get<PlayerRootDataBind>();
     leftHandLimbIk = GetNode().GetInChildren<LimbSolver>();
+    DrawLookAhead();
+}
+
+void VaultController::DrawLookAhead() {
+    const Vec3 chest = Axis::Up * ChestHeight;
+    const Ref<Line> ray = EditorLines::Path(GetNode(), {chest, chest + Axis::Forward * vaultDis}, LookAheadColor);
+    // Exactly where the ray is cast, not lifted off the ground as outlines are.
+    if (ray) ray->GetNode().SetLocalPosition(Vec3(0));
 }
 
 void VaultController::OnFrame() {
@@ -89,7 +100,8 @@ Routine VaultController::BlendHand(float speed) {
     // On to the obstacle during the vault (0..1), and back in as long again (1..2).
     for (float t = 0; t < 2;) {
         t += Time().Delta() * speed;
-        leftHandLimbIk->SetPositionWeight(t < 1 ? from + t * HandBlendSpan : (2 - t) * HandBlendSpan);
+        const float vaultHandIkWeaightTimer = t < 1 ? from + t * HandBlendSpan : (2 - t) * HandBlendSpan;
+        leftHandLimbIk->SetPositionWeight(vaultHandIkWeaightTimer);
         co_yield Wait::NextFrame();
     }
 }

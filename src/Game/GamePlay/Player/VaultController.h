@@ -29,6 +29,8 @@ public:
 
 private:
     std::optional<Hit> LookAhead(LayerMask layers) const;
+    /// With `--editor`, shows the ray of LookAhead in red.
+    void DrawLookAhead();
     Routine Move(float speed, Vec3 endOffset);
     Routine BlendHand(float speed);
 

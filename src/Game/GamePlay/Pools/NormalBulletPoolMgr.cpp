@@ -27,9 +27,14 @@ struct Shot {
     Vec3 muzzle;
     Ray ray;  ///< spread included
     Vec3 spread;
-    LayerMask layers;
     Ref<Node> shooter;
+    LayerMask bulletHitLaymask;
 };
+
+/// The rest of the shot's data is read from the weapon's own as it flies.
+void SetNormalBulletData(Shot& shot, const WeaponPropertySObj& data, bool isAI) {
+    shot.bulletHitLaymask = isAI ? data.aiBulletCanHitLayer : data.bulletCanHitLayer;
+}
 
 /// It goes back by itself once it has faded.
 Ref<ShotLine> TakeLine(GoPoolType pool) {
@@ -37,21 +42,21 @@ Ref<ShotLine> TakeLine(GoPoolType pool) {
     if (!go) return {};
     const Ref<ShotLine> line = go->Get<ShotLine>();
     line->onArrived = nullptr;
-    line->onCompleted = [pool, go] { GoPoolTool::Return(pool, go); };
+    line->onCompleted = std::bind_front(&NormalBulletPoolMgr::OnBulletCompleted, pool, go);
     return line;
 }
 
 void Fire(const Shot& shot, const WeaponPropertySObj& data, NormalBulletPoolMgr::HitCallback onHit) {
-    const Ref<ShotLine> tracer = TakeLine(GoPoolType::NormalBullet);
+    const Ref<ShotLine> tracer = NormalBulletPoolMgr::GetInsBullet();
     if (!tracer) return;
-    const Ref<ShotLine> smoke = TakeLine(GoPoolType::NormalBulletSmokeTrail);
+    const Ref<ShotLine> smoke = NormalBulletPoolMgr::GetInsBulletSmokeTrail();
     if (!smoke) return GoPoolTool::Return(GoPoolType::NormalBullet, &tracer->GetNode());
 
     const float speed = NormalBulletPoolMgr::GetFinalSpeed(data);
     // Without it, the tracers of a burst would show at the same few places in every frame.
     const float headStart =
         data.applyStrobeOffset ? Rng().Range(0.0f, NormalBulletPoolMgr::CalculateStroboscopicOffset(speed)) : 0;
-    QueryFilter filter(shot.layers);
+    QueryFilter filter(shot.bulletHitLaymask);
     filter.ignore = shot.shooter;
 
     if (const auto hit = CastRay(shot.ray.origin, shot.ray.direction, data.maxBulletHitDis, filter)) {
@@ -86,13 +91,21 @@ float NormalBulletPoolMgr::GetFinalSpeed(const WeaponPropertySObj& data) {
 
 float NormalBulletPoolMgr::CalculateStroboscopicOffset(float speed) { return Time().SmoothDelta() * speed; }
 
+Ref<ShotLine> NormalBulletPoolMgr::GetInsBullet() { return TakeLine(GoPoolType::NormalBullet); }
+
+Ref<ShotLine> NormalBulletPoolMgr::GetInsBulletSmokeTrail() { return TakeLine(GoPoolType::NormalBulletSmokeTrail); }
+
+void NormalBulletPoolMgr::OnBulletCompleted(GoPoolType pool, Ref<Node> sender) { GoPoolTool::Return(pool, sender); }
+
 void NormalBulletPoolMgr::SpawnOneBullet(Ref<Node> muzzle, bool isAim, const AssetRef<WeaponPropertySObj>& data,
                                          HitCallback onHit, Ref<Camera> camera, Ref<Node> shooter) {
     if (!muzzle || !data || !camera) return;
     const Vec3 spread = GetBulletSpreadDir(isAim, *data);
     Ray ray = camera->ViewportRay(Vec2(0.5f));
     ray.direction = Normalized(ray.direction + spread);
-    Fire({muzzle->Position(), ray, spread, data->bulletCanHitLayer, shooter}, *data, std::move(onHit));
+    Shot shot{muzzle->Position(), ray, spread, shooter};
+    SetNormalBulletData(shot, *data, false);
+    Fire(shot, *data, std::move(onHit));
 }
 
 void NormalBulletPoolMgr::SpawnOneBullet_AIWeapon(Ref<Node> muzzle, Ref<CharacterBase> hitTarget,
@@ -106,8 +119,9 @@ void NormalBulletPoolMgr::SpawnOneBullet_AIWeapon(Ref<Node> muzzle, Ref<Characte
     const Vec3 origin = muzzle->Position();
     const Ref<Node> middle = hitTarget ? hitTarget->BodyMidTrans : nullptr;
     const Vec3 aim = middle ? Normalized(middle->Position() - origin) : muzzle->Forward();
-    Fire({origin, {origin, Normalized(aim + spread * scale)}, spread, data->aiBulletCanHitLayer, shooter}, *data,
-         std::move(onHit));
+    Shot shot{origin, {origin, Normalized(aim + spread * scale)}, spread, shooter};
+    SetNormalBulletData(shot, *data, true);
+    Fire(shot, *data, std::move(onHit));
 }
 
 }  // namespace Dunvark

@@ -4,12 +4,14 @@
 
 #include "Engine/Assets/AssetRef.h"
 #include "Engine/Physics/Queries.h"
+#include "Game/GamePlay/Pools/GoPoolType.h"
 #include "Game/MyFramework/Core/SingletonBase.h"
 
 namespace Dunvark {
 
 class Camera;
 class CharacterBase;
+class ShotLine;
 class Template;
 struct WeaponPropertySObj;
 
@@ -38,6 +40,12 @@ public:
     static float GetFinalSpeed(const WeaponPropertySObj& data);
     /// How far a tracer at `speed` goes in a frame: the most that it may start ahead.
     static float CalculateStroboscopicOffset(float speed);
+
+    /// A tracer, or a smoke trail, from its pool; empty when there is none.
+    static Ref<ShotLine> GetInsBullet();
+    static Ref<ShotLine> GetInsBulletSmokeTrail();
+    /// A line that has faded goes back to its pool.
+    static void OnBulletCompleted(GoPoolType pool, Ref<Node> sender);
 
 private:
     AssetRef<Template> tracerTemplate_;

@@ -1,4 +1,5 @@
 #include "Engine/Animation/Animator.h"
+#include "Game/GamePlay/Equip/Weapon/LauncherWeapon.h"
 #include "Game/GamePlay/Equip/Weapon/SpecialWeaponLogic.h"
 #include "Game/GamePlay/Equip/WeaponTest.h"
 
@@ -14,6 +15,10 @@ protected:
         slot->ChangeWeapon(slotIdx);
         RunSeconds(1);
         ASSERT_EQ(Weapon().weaponSlotIdx, slotIdx);
+    }
+    std::string_view LoadingState() const {
+        const Animator& arms = *player->playerFpAnimator;
+        return arms.CurrentState(arms.LayerIndex("CommonMotionLayer")).name;
     }
 };
 
@@ -68,6 +73,66 @@ TEST_F(LoadoutTest, ShellsAreCountedOneByOneAndKeptAfterAnInterruption) {
     EXPECT_EQ(shotgun.curTotalBullets, 8);
 }
 
+TEST_F(LoadoutTest, TheLastShellsInsertIsPlayedOutBeforeTheReloadEnds) {
+    EnterRange("M590");
+    WeaponBase& shotgun = Weapon();
+    shotgun.curMag = 2;
+    shotgun.curTotalBullets = 1;
+    shotgun.Reload(true);
+    ASSERT_TRUE(RunUntil([&] { return shotgun.curMag == 3; }, 4));
+    RunSeconds(0.3f);
+    EXPECT_TRUE(shotgun.isReloading);
+    EXPECT_EQ(LoadingState(), "reload");
+    EXPECT_TRUE(RunUntil([&] { return !shotgun.isReloading; }, 1));
+    EXPECT_EQ(shotgun.curMag, 3);
+    EXPECT_EQ(shotgun.curTotalBullets, 0);
+}
+
+TEST_F(LoadoutTest, OnlyTheShotgunHoldsItsFireWhileTheArmsGoOverToLoading) {
+    for (const auto& [name, firesMeanwhile] : {std::pair{"Kar98", true}, {"M590", false}}) {
+        SCOPED_TRACE(name);
+        EnterRange(name);
+        // The arms alone, with no reload of the weapon's own to refuse the shot.
+        player->playerFpAnimator->SetBool("isReloading", true);
+        ASSERT_TRUE(RunUntil([&] { return LoadingState() == "reloadOpen"; }, 1));
+        EXPECT_EQ(Weapon().CheckCanFire(), firesMeanwhile);
+        ASSERT_TRUE(RunUntil([&] { return LoadingState() == "reload"; }, 1));
+        EXPECT_FALSE(Weapon().CheckCanFire());
+    }
+}
+
+TEST_F(LoadoutTest, ARocketThatGoesOffAtTheMuzzleStillShowsOnTheLauncher) {
+    for (const auto& [wallDistance, showsAfter] : {std::pair{1.2f, true}, {20.0f, false}}) {
+        SCOPED_TRACE(wallDistance);
+        EnterRange("RPG");
+        BuildWall(wallDistance);
+        WeaponRPG& launcher = static_cast<WeaponRPG&>(Weapon());
+        launcher.curTotalBullets = 0;
+        ASSERT_TRUE(launcher.RpgReloadBulletTrans->IsActive());
+        launcher.Fire();
+        RunSeconds(1);
+        EXPECT_EQ(launcher.curMag, 0);
+        EXPECT_EQ(launcher.RpgReloadBulletTrans->IsActive(), showsAfter);
+    }
+}
+
+TEST_F(LoadoutTest, TheSpecialSlotArmsASavedWeaponButNeverAnItem) {
+    for (const auto& [saved, isArmed] : {std::pair{"Kar98", true}, {"HpBox", false}}) {
+        SCOPED_TRACE(saved);
+        SaveHelper::SaveEquipedWeapon(WeaponIndexType::SpecialWeapon, saved);
+        EnterRange();
+        const Ref<WeaponBase> special = slot->GetWeapon(3);
+        ASSERT_EQ(static_cast<bool>(special), isArmed);
+        EXPECT_EQ(std::ssize(slot->weaponSrcList), isArmed ? 4 : 3);
+        if (special) {
+            EXPECT_EQ(special->weaponProperty->weaponName, "Kar98");
+            EXPECT_FALSE(special->GetNode().IsActive());
+        }
+        EXPECT_TRUE(slot->IsAllEquipedWeaponsAmmoFull());
+    }
+    EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
+}
+
 TEST_F(LoadoutTest, TheMachinePistolLeavesTheArmsAsItFoundThem) {
     EnterRange("CZ75");
     const Animator& arms = *player->playerFpAnimator;
@@ -106,6 +171,19 @@ TEST_F(LoadoutTest, TheAmmunitionBoxServesOnlyTheNeedyThenCoolsDownAndVanishes) 
     RunSeconds(31);
     EXPECT_FALSE(box);
     EXPECT_FALSE(slot->IsInSpecialWeaponCD);
+}
+
+TEST_F(LoadoutTest, AThrownBoxRightsItselfAndKeepsItsHeading) {
+    EnterRange();
+    driver.Tap("btnSpecialWeapon");
+    RunSeconds(3);
+    Node& box = world.Get<SpecialWeaponLogic>()->GetNode();
+    box.SetLocalEuler({30, 40, -20});
+    RunFrames(1);
+    const Vec3 euler = box.LocalEuler();
+    EXPECT_NEAR(euler.x, 0, 1e-3f);
+    EXPECT_NEAR(euler.y, 40, 1e-3f);
+    EXPECT_NEAR(euler.z, 0, 1e-3f);
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 #include "Engine/Physics/BoxShape.h"
 #include "Engine/Physics/Queries.h"
 #include "Engine/Physics/RigidBody.h"
+#include "Engine/Rendering/Effects/Line.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Game/GamePlay/Equip/Weapon/WeaponBase.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
 #include "Game/GamePlay/Misc/Joystick/JoystickRight.h"
+#include "Game/GamePlay/Misc/Manager/InputMgr.h"
 #include "Game/GamePlay/Player/GrapplingHook.h"
 #include "Game/GamePlay/Player/MyCharacterController.h"
 #include "Game/GamePlay/Player/MyMouseLook.h"
@@ -226,6 +228,16 @@ TEST_F(PlayerTest, PausingInMidTurnStopsTheView) {
     EXPECT_EQ(hub->myMouseLook->lookAngles.y, yaw);
 }
 
+TEST_F(PlayerTest, APitchBeyondAFullTurnLosesOneTurnBeforeItIsHeldInItsLimits) {
+    const float limit = hub->myMouseLook->maxPitch;
+    for (const auto& [pushed, pitch] : {std::pair{370.0f, 10.0f}, {-370.0f, -10.0f}, {200.0f, limit}}) {
+        SCOPED_TRACE(pushed);
+        hub->myMouseLook->AddLookAngles({pushed - Pitch(), 0});
+        RunFrames(1);
+        EXPECT_NEAR(Pitch(), pitch, 1e-3f);
+    }
+}
+
 TEST_F(PlayerTest, RecoilClimbsAlikeAtEveryFrameRateAndComesBack) {
     for (const int fps : {30, 60, 120}) {
         SCOPED_TRACE(fps);
@@ -268,6 +280,42 @@ TEST_F(PlayerTest, ARagdollsLimbsFallOnlyOnceItIsLetGo) {
     ragdoll->EnableRagdoll();
     RunSeconds(0.5f);
     EXPECT_LT(limb.Position().y, 2);
+}
+
+class EditorPlayerTest : public GameTest, public testing::WithParamInterface<bool> {
+protected:
+    EditorPlayerTest() : GameTest(Options()) {
+        SaveHelper::SetPlayerHasReadGuide();
+        Play("battle tdm Arena tanks=0 helis=0 soldiers=0\nwait 2");
+    }
+    // A battle turns the touch controls on for the whole process.
+    ~EditorPlayerTest() override { InputMgr::Instance().UseMobileJoyStick = false; }
+
+    static EngineOptions Options() {
+        EngineOptions options;
+        options.editor = GetParam();
+        return options;
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Editor, EditorPlayerTest, testing::Bool());
+
+TEST_P(EditorPlayerTest, OnlyTheEditorWalksHimByTheKeysAxesAndShowsWhereHeLooksToVault) {
+    const bool editor = GetParam();
+    Node& player = *GameHelper::PlayerGoRef;
+    const PlayerRootDataBind& hub = *player.Get<PlayerRootDataBind>();
+    // On the touch controls the desktop's keys drag the stick as well, which goes further than the axes.
+    Play("key W down\nwait 0.5");
+    EXPECT_EQ(hub.myCharacterController->moveDirection == Axis::Forward, editor);
+    Play("key W up");
+
+    const Ref<Node> holder = player.Find("EditorLine");
+    ASSERT_EQ(static_cast<bool>(holder), editor);
+    if (!holder) return;
+    const Line& ray = *holder->Get<Line>();
+    EXPECT_EQ(ray.color, (Color{1, 0, 0, 1}));
+    const Vec3 chest = Axis::Up * 1.0f;
+    EXPECT_THAT(ray.points, testing::ElementsAre(chest, chest + Axis::Forward * hub.vaultController->vaultDis));
+    EXPECT_EQ(holder->LocalPosition(), Vec3(0));
 }
 
 }  // namespace

@@ -13,7 +13,6 @@ namespace Dunvark {
 namespace {
 
 constexpr float Reach = 300;  // m
-constexpr float HoldSeconds = 0.175f;
 
 bool IsEnemyTag(std::string_view tag) {
     const CharacterTeam team = GameHelper::PlayerChooseTeam();
@@ -30,7 +29,7 @@ void CheckRayHitEnemyMark::DeclareFields(Fields& fields) { FIELD(RaykLayerMask);
 void CheckRayHitEnemyMark::OnFrame() { ExpireFlag(); }
 
 void CheckRayHitEnemyMark::ExpireFlag() {
-    if (Time().Now() >= flagHoldsUntil_) GameHelper::IsRayCheckHitEnemy = false;
+    if (Time().Now() >= checkIsRayHitEnemyTimer) GameHelper::IsRayCheckHitEnemy = false;
 }
 
 void CheckRayHitEnemyMark::CheckIsRayCheckHitEnemyFlag(Ref<Camera> camera) {
@@ -43,7 +42,7 @@ void CheckRayHitEnemyMark::CheckIsRayCheckHitEnemyFlag(Ref<Camera> camera) {
     const Node& eye = camera->GetNode();
     const auto hit = CastRay(eye.Position(), eye.Forward(), Reach, RaykLayerMaskStd);
     if (!hit || !IsEnemyTag(hit->node->Tag())) return;
-    flagHoldsUntil_ = Time().Now() + HoldSeconds;
+    checkIsRayHitEnemyTimer = Time().Now() + checkIsRayHitEnemyDuration;
     GameHelper::IsRayCheckHitEnemy = true;
 }
 

@@ -22,8 +22,10 @@ public:
 private:
     static void ExpireFlag();
 
+    static constexpr float checkIsRayHitEnemyDuration = 0.175f;  ///< s that the flag holds after an enemy was seen
+
     static inline LayerMask RaykLayerMaskStd;
-    static inline double flagHoldsUntil_ = 0;  ///< game time
+    static inline double checkIsRayHitEnemyTimer = 0;  ///< the game time at which the flag drops
 };
 
 }  // namespace Dunvark

@@ -65,9 +65,9 @@ bool ExplosiveProjectile::ColliderIsUnderRoot(Ref<Shape> collider, Ref<Node> roo
     return collider && root && collider->GetNode().IsUnder(*root);
 }
 
-void ExplosiveProjectile::Arm() {
+void ExplosiveProjectile::InitExplodeData() {
     SetLive(true);
-    fuse_ = After(*this, autoExplosionDelay, [this] { ExplodeInPlace(); });
+    fuse_ = After(*this, autoExplosionDelay, [this] { AutoExplode(); });
 }
 
 void ExplosiveProjectile::SetLive(bool live) {
@@ -84,25 +84,33 @@ void ExplosiveProjectile::SetLive(bool live) {
     }
 }
 
-void ExplosiveProjectile::ExplodeInPlace() {
+void ExplosiveProjectile::AutoExplode() {
+    // As on level ground.
     Explode(rg->Position(), rg->Position(), LookRotation(Axis::Up, Axis::Forward));
 }
 
 void ExplosiveProjectile::Explode(Vec3 blastCenter, Vec3 effectPosition, Quat effectRotation) {
     if (!isLive_) return;
-    SetLive(false);
-    ClearOwnerCollisionIgnores();
-    After(*this, SpentSeconds, [this] { ReturnToPool(); });
-
-    VfxPoolMgr::Instance().SpawnImpackVfx(ReturnExplosveVdxPoolType, effectPosition, effectRotation);
+    OnHasExploded();
+    SpawnExplosiveVfx(effectPosition, effectRotation);
     Sfx3DPoolMgr::Instance().PlaySfx3D(boomSfx, GetNode().Position());
     DealBlastDamage(blastCenter);
 }
 
+void ExplosiveProjectile::OnHasExploded() {
+    SetLive(false);
+    ClearOwnerCollisionIgnores();
+    After(*this, SpentSeconds, [this] { ReturnToPool(); });
+}
+
+void ExplosiveProjectile::SpawnExplosiveVfx(Vec3 pos, Quat rotation) const {
+    VfxPoolMgr::Instance().SpawnImpackVfx(ReturnExplosveVdxPoolType, pos, rotation);
+}
+
 void ExplosiveProjectile::Blast(Vec3 center, float radius, LayerMask layers) {
-    int hits = 0;
+    int curDamageCount = 0;
     for (const Ref<Shape>& shape : OverlapSphere(center, radius, layers)) {
-        if (hits < maxDamageCount && HurtByBlast(shape->GetNode())) ++hits;
+        if (curDamageCount < maxDamageCount && HurtByBlast(shape->GetNode())) ++curDamageCount;
     }
 }
 

@@ -36,10 +36,11 @@ public:
 
 protected:
     /// Starts the body, the flight effects and the fuse.
-    void Arm();
+    void InitExplodeData();
     /// The effect's z axis is the normal of what was hit.
     void Explode(Vec3 blastCenter, Vec3 effectPosition, Quat effectRotation);
-    void ExplodeInPlace();
+    /// Where it is, with the effect upright: what the fuse does.
+    void AutoExplode();
     /// Armed and not yet exploded.
     bool IsLive() const { return isLive_; }
     bool IsOwners(Ref<Shape> collider) const { return ColliderIsUnderRoot(collider, collisionIgnoreOwnerRoot); }
@@ -62,6 +63,9 @@ private:
     };
 
     void SetLive(bool live);
+    /// Stops it and sends it back to its pool a second later.
+    void OnHasExploded();
+    void SpawnExplosiveVfx(Vec3 pos, Quat rotation) const;
     void ClearOwnerCollisionIgnores();
     void ReturnToPool();
 

@@ -48,12 +48,12 @@ void LaunchProjectile::OnSpent() {
 }
 
 void LaunchProjectile::Launch(Vec3 direction) {
-    Arm();
+    InitExplodeData();
     rg->SetVelocity(direction * projectileLaunchForce);
 }
 
 void LaunchProjectile::Throw(Vec3 direction, float throwForce) {
-    Arm();
+    InitExplodeData();
     rg->SetGravity(true);
     rg->SetVelocity(Vec3(0));
     rg->SetAngularVelocity(Vec3(0));
@@ -61,7 +61,7 @@ void LaunchProjectile::Throw(Vec3 direction, float throwForce) {
 }
 
 void LaunchProjectile::ExplodeNow(Vec3 point, Vec3 normal) {
-    Arm();
+    InitExplodeData();
     Explode(point, point, LookRotation(normal));
 }
 
@@ -73,7 +73,9 @@ void LaunchProjectile::OnContactEnter(const Contact& contact) {
 
 void LaunchProjectile::DealBlastDamage(Vec3 center) {
     if (projectileBelongUID == NoUID) return;
-    Blast(center, explosionRadius, projectileBelongUID == PlayerUID ? playerLaunchHitLayerMask : aiLaunchHitLayerMask);
+    const LayerMask damageLayerMask =
+        projectileBelongUID == PlayerUID ? playerLaunchHitLayerMask : aiLaunchHitLayerMask;
+    Blast(center, explosionRadius, damageLayerMask);
 }
 
 bool LaunchProjectile::HurtByBlast(const Node& shapeNode) {

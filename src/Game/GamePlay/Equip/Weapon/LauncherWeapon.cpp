@@ -21,14 +21,20 @@ constexpr float NextRocketSeconds = 0.3f;
 REGISTER_COMPONENT(WeaponEGLM);
 REGISTER_COMPONENT(WeaponRPG);
 
-void LauncherWeapon::SpawnBullet() {
+void LauncherWeapon::SpawnBullet() { FireAtCrosshair(); }
+
+bool LauncherWeapon::FireAtCrosshair() {
     const Ref<LaunchProjectile> projectile = Spawn();
-    if (!projectile) return;
+    if (!projectile) return false;
     const Ray view = rootDataBind->weaponCam->ViewportRay(Vec2(0.5f));
     const auto hit = CastRay(view.origin, view.direction, AimReach, weaponProperty->bulletCanHitLayer);
     const Vec3 way = (hit ? hit->point : view.PointAt(SkyAimDistance)) - muzzleBulletPosTrans->Position();
-    if (hit && Length(way) <= PointBlank) return projectile->ExplodeNow(hit->point, hit->normal);
+    if (hit && Length(way) <= PointBlank) {
+        projectile->ExplodeNow(hit->point, hit->normal);
+        return true;
+    }
     projectile->Launch(Normalized(way) * speedFactor_);
+    return false;
 }
 
 Ref<LaunchProjectile> LauncherWeapon::Spawn() const {
@@ -50,7 +56,8 @@ void WeaponRPG::OnEnable() {
 }
 
 void WeaponRPG::SpawnBullet() {
-    LauncherWeapon::SpawnBullet();
+    // A rocket that went off at the muzzle leaves the launcher as it was.
+    if (FireAtCrosshair()) return;
     ToolKit::Deactivate(RpgReloadBulletTrans);
     After(*this, NextRocketSeconds, [this] {
         if (curTotalBullets > 0) ToolKit::Activate(RpgReloadBulletTrans);

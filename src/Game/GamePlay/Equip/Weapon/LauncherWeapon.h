@@ -14,6 +14,8 @@ protected:
     LauncherWeapon(GoPoolType pool, float speedFactor) : pool_(pool), speedFactor_(speedFactor) {}
 
     void SpawnBullet() override;
+    /// True when the projectile went off at once against what was too near to fly to.
+    bool FireAtCrosshair();
 
 private:
     /// At the muzzle, and not yet armed. Empty outside a battle.

@@ -15,9 +15,10 @@ bool ShellLoadedWeapon::CheckCanFire() const {
 
 bool ShellLoadedWeapon::IsBolt() const { return ActionState().name == "boltBT"; }
 
-bool ShellLoadedWeapon::IsPlayReloadAnimation() const {
-    const std::string_view state = CommonMotionState().name;
-    return state == "reload" || state == "reloadOpen";
+bool ShellLoadedWeapon::IsPlayReloadAnimation() const { return CommonMotionState().name == animationName_reload; }
+
+bool WeaponM590::IsPlayReloadAnimation() const {
+    return ShellLoadedWeapon::IsPlayReloadAnimation() || CommonMotionState().name == "reloadOpen";
 }
 
 void ShellLoadedWeapon::PlayFireSfx() const {
@@ -27,12 +28,12 @@ void ShellLoadedWeapon::PlayFireSfx() const {
 void ShellLoadedWeapon::OnAddOneBulletByAnimationEvent() {
     // The clip may run on a little after an interruption.
     if (!isReloading) return;
-    if (curTotalBullets > 0 && curMag < weaponProperty->maxMag) {
-        ++curMag;
-        --curTotalBullets;
-        PlayReloadSfx();
-    }
+    // With the reserve spent the arms still play out the insert that they began, and the reload ends at its event.
     if (curTotalBullets <= 0 || curMag >= weaponProperty->maxMag) return ReloadFinish();
+    ++curMag;
+    --curTotalBullets;
+    PlayReloadSfx();
+    if (curMag >= weaponProperty->maxMag) return ReloadFinish();
     RaiseInfoChange();
 }
 

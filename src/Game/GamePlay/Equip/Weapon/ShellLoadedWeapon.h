@@ -11,7 +11,8 @@ public:
     void OnAddOneBulletByAnimationEvent() override;
 
     bool IsBolt() const;
-    bool IsPlayReloadAnimation() const;
+    /// While the arms play the loading loop.
+    virtual bool IsPlayReloadAnimation() const;
 
 private:
     void PlayFireSfx() const override;
@@ -26,6 +27,8 @@ public:
 
 class WeaponM590 : public ShellLoadedWeapon {
 public:
+    /// Also while the arms move into the loading position.
+    bool IsPlayReloadAnimation() const override;
     /// A ray for each pellet, each with a spread of its own.
     void InsShotBullets();
 

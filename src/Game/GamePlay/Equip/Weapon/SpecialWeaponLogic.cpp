@@ -47,9 +47,16 @@ void SpecialWeaponLogic::BecomeDisplayCopy() {
 }
 
 void SpecialWeaponLogic::OnFrame() {
+    KeepUpright();
     ToolKit::SetActive(CdTimeTrans, IsInCooldown);
     if (!IsInCooldown || !CdTimeTrans || !GameHelper::PlayerMainCam) return;
     CdTimeTrans->SetRotation(LookRotation(CdTimeTrans->Position() - GameHelper::PlayerMainCam->GetNode().Position()));
+}
+
+void SpecialWeaponLogic::KeepUpright() const {
+    Node& node = GetNode();
+    const Vec3 euler = node.LocalEuler();
+    if (euler.x != 0 || euler.z != 0) node.SetLocalEuler({0, euler.y, 0});
 }
 
 void SpecialWeaponLogic::OnContactEnter(const Contact& contact) {

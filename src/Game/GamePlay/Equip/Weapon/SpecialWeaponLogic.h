@@ -36,6 +36,8 @@ public:
 
 private:
     void BecomeDisplayCopy();
+    /// Turned only about the vertical, whatever knocked it over.
+    void KeepUpright() const;
     void Serve(std::string_view sound, float volume, std::string_view toast);
 };
 

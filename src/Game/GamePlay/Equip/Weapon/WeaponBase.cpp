@@ -46,11 +46,11 @@ void WeaponBase::OnCreate() {
     IsShowCaseModel = !rootDataBind;
     if (IsShowCaseModel) return;
 
-    const WeaponDataBinder& binder = *GetNode().Get<WeaponDataBinder>();
-    muzzleBulletPosTrans = binder.muzzleBulletPosTrans;
-    muzzleFlashFx = binder.muzzleFlashFx;
-    runtimeArmAnmtCtler = binder.runtimeArmAnmtCtler;
-    weaponProperty = binder.weaponProperty;
+    const WeaponDataBinder& weaponDataBinder = *GetNode().Get<WeaponDataBinder>();
+    muzzleBulletPosTrans = weaponDataBinder.muzzleBulletPosTrans;
+    muzzleFlashFx = weaponDataBinder.muzzleFlashFx;
+    runtimeArmAnmtCtler = weaponDataBinder.runtimeArmAnmtCtler;
+    weaponProperty = weaponDataBinder.weaponProperty;
     scopeCamNodeList = GetNode().GetAllInChildren<ScopeCamNode>(Hidden::Include);
 
     curMag = weaponProperty->maxMag;
@@ -67,8 +67,8 @@ void WeaponBase::MountSavedSight() {
                      AimSightRefName::GetAimSightRefName(aimSightType));
         aimSightType = AimSightType::IronSight;
     }
-    if (const auto sights = GetNode().GetInChildren<WeaponAttachmentCtller>(Hidden::Include))
-        sights->SetAimSight(aimSightType);
+    if (const auto weaponAttachmentCtller = GetNode().GetInChildren<WeaponAttachmentCtller>(Hidden::Include))
+        weaponAttachmentCtller->SetAimSight(aimSightType);
 }
 
 void WeaponBase::OnFrame() {
@@ -88,31 +88,33 @@ void WeaponBase::OnDisable() {
 void WeaponBase::ChangeWeapon() {
     isChangingWeapon = true;
     InterruptReload();
-    Arms().CrossFade("takeIn", ChangeFade, ActionLayer());
+    Arms().CrossFade(animationName_takeIn, ChangeFade, actionLayerIndex());
 }
 
-void WeaponBase::PlayTakeOutWeaponAnimation() { Arms().CrossFade("takeOut", ChangeFade, ActionLayer()); }
+void WeaponBase::PlayTakeOutWeaponAnimation() {
+    Arms().CrossFade(animationName_takeOut, ChangeFade, actionLayerIndex());
+}
 
 void WeaponBase::MeleeAttack() {
-    if (isSwitchingAttachment || ActionState().name == "meleeAttack") return;
-    Arms().CrossFade("meleeAttack", MeleeFade, ActionLayer());
+    if (isSwitchingAttachment || ActionState().name == animationName_meleeAttack) return;
+    Arms().CrossFade(animationName_meleeAttack, MeleeFade, actionLayerIndex());
 }
 
-void WeaponBase::UseGrenade() { Arms().CrossFade("throwGrenade", ThrowFade, ActionLayer()); }
+void WeaponBase::UseGrenade() { Arms().CrossFade(animationName_throwGrenade, ThrowFade, actionLayerIndex()); }
 
-bool WeaponBase::IsPlayFireAnimation() const { return ActionState().name == "fireBT"; }
+bool WeaponBase::IsPlayFireAnimation() const { return ActionState().name == animationName_fireBT; }
 
 void WeaponBase::RaiseInfoChange() { Dispatcher::TriggerEvent(EventCode::OnWeaponInfoChange, Ref(this)); }
 
 Animator& WeaponBase::Arms() const { return *rootDataBind->playerFpAnimator; }
 
-int WeaponBase::ActionLayer() const { return Arms().LayerIndex(ActionLayerId); }
+int WeaponBase::actionLayerIndex() const { return Arms().LayerIndex(ActionLayerId); }
 
-PlayingState WeaponBase::ActionState() const { return Arms().CurrentState(ActionLayer()); }
+int WeaponBase::commonMotionLayerIndex() const { return Arms().LayerIndex(CommonMotionLayerId); }
 
-PlayingState WeaponBase::CommonMotionState() const {
-    return Arms().CurrentState(Arms().LayerIndex(CommonMotionLayerId));
-}
+PlayingState WeaponBase::ActionState() const { return Arms().CurrentState(actionLayerIndex()); }
+
+PlayingState WeaponBase::CommonMotionState() const { return Arms().CurrentState(commonMotionLayerIndex()); }
 
 bool WeaponBase::IsThrowingGrenade() const { return rootDataBind->weaponSlot->isThrowingGrenade; }
 

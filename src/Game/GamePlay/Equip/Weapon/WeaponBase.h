@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "Engine/Scene/Component.h"
@@ -49,6 +50,8 @@ public:
     void ChangeFireMode();
 
     bool CanReload() const;
+    /// A reload was asked for and waits for its start.
+    bool isInReloadDelay() const { return reloadDelayEndTimer.IsActive(); }
     void Reload(bool isHandReload);
     void ReloadOnCurMagZeroAndClickFire();
     /// Also calls off a reload that is still waiting to start.
@@ -64,6 +67,14 @@ public:
     Vec3 GetAimPosBySight() const;
 
 protected:
+    // The arms' states that a weapon plays and waits for.
+    static constexpr std::string_view animationName_meleeAttack = "meleeAttack";
+    static constexpr std::string_view animationName_throwGrenade = "throwGrenade";
+    static constexpr std::string_view animationName_reload = "reload";
+    static constexpr std::string_view animationName_takeIn = "takeIn";
+    static constexpr std::string_view animationName_takeOut = "takeOut";
+    static constexpr std::string_view animationName_fireBT = "fireBT";
+
     virtual void SpawnBullet();
     virtual void PlayFireSfx() const;
     /// Runs when the delay of a requested reload is over.
@@ -79,7 +90,8 @@ protected:
     void RaiseInfoChange();
 
     Animator& Arms() const;
-    int ActionLayer() const;
+    int actionLayerIndex() const;
+    int commonMotionLayerIndex() const;
     PlayingState ActionState() const;
     PlayingState CommonMotionState() const;
     bool IsThrowingGrenade() const;

@@ -25,9 +25,9 @@ bool WeaponBase::CheckCanFire() const {
     if (curMag <= 0 || isReloading || isSwitchingAttachment || isChangingWeapon) return false;
     if (Time().Now() - lastFireTime <= SecondsPerMinute / weaponProperty->bulletShotPerMin) return false;
     const PlayingState action = ActionState();
-    if ((action.name == "takeIn" || action.name == "takeOut") && action.normalizedTime <= ChangeBlocksFireUntil)
-        return false;
-    return action.name != "throwGrenade" && !IsThrowingGrenade();
+    const bool isChanging = action.name == animationName_takeIn || action.name == animationName_takeOut;
+    if (isChanging && action.normalizedTime <= ChangeBlocksFireUntil) return false;
+    return action.name != animationName_throwGrenade && !IsThrowingGrenade();
 }
 
 void WeaponBase::SingleFire() {
@@ -41,7 +41,7 @@ void WeaponBase::SingleFire() {
 
     if (muzzleFlashFx) muzzleFlashFx->Play();
     const float fade = isAiming ? weaponProperty->aimFireCrossFadeTime : weaponProperty->notAimFireCrossFadeTime;
-    Arms().CrossFade("fireBT", fade, ActionLayer());
+    Arms().CrossFade(animationName_fireBT, fade, actionLayerIndex());
     PlayFireSfx();
 
     Dispatcher::TriggerEvent(EventCode::OnWeaponFire, Ref(this));

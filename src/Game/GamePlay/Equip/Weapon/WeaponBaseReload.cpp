@@ -17,7 +17,7 @@ constexpr AnimationId IsReloadingParameter = "isReloading";
 }  // namespace
 
 bool WeaponBase::CanReload() const {
-    if (isReloading || reloadDelayEndTimer.IsActive() || isChangingWeapon || isSwitchingAttachment) return false;
+    if (isReloading || isInReloadDelay() || isChangingWeapon || isSwitchingAttachment) return false;
     return curMag != weaponProperty->maxMag && curTotalBullets != 0;
 }
 
@@ -42,7 +42,7 @@ void WeaponBase::StartReload() {
 }
 
 Routine WeaponBase::WatchReload() {
-    while (CommonMotionState().name != "reload" || CommonMotionState().normalizedTime < ReloadDoneAt) {
+    while (CommonMotionState().name != animationName_reload || CommonMotionState().normalizedTime < ReloadDoneAt) {
         co_yield Wait::NextFrame();
     }
     ReloadFinish();

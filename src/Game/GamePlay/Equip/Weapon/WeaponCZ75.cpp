@@ -19,12 +19,13 @@ REGISTER_COMPONENT(WeaponCZ75);
 void WeaponCZ75::OnDisable() {
     WeaponBase::OnDisable();
     // The arms are shared with the next weapon.
-    if (!IsShowCaseModel) Arms().SetLayerWeight(ActionLayer(), FullWeight);
+    if (!IsShowCaseModel) Arms().SetLayerWeight(actionLayerIndex(), FullWeight);
 }
 
 void WeaponCZ75::OtherAimAction() {
     const float unaimedWeight = IsThrowingGrenade() ? FullWeight : HipWeight;
-    Arms().SetLayerWeight(ActionLayer(), isAiming ? AimedWeight : unaimedWeight);
+    const float weight = isAiming ? AimedWeight : unaimedWeight;
+    if (Arms().LayerWeight(actionLayerIndex()) != weight) Arms().SetLayerWeight(actionLayerIndex(), weight);
 }
 
 }  // namespace Dunvark

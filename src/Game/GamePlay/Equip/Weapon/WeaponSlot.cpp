@@ -39,8 +39,7 @@ void WeaponSlot::OnCreate() {
     if (!rootDataBind) return SetEnabled(false);
     curThrowGrenadeCount = maxThrowGrenadeCount;
     std::ranges::transform(SlotTypes, names_.begin(), &SaveHelper::GetEquipedWeaponName);
-    for (int slotIdx = 0; slotIdx < SpecialSlotIdx; ++slotIdx) LoadWeapon(slotIdx);
-    if (!IsSpecialWeapon(Weapon4Name())) Log::Warning("The saved special item \"{}\" does not exist", Weapon4Name());
+    for (int slotIdx = 0; slotIdx <= SpecialSlotIdx; ++slotIdx) LoadWeapon(slotIdx);
 }
 
 void WeaponSlot::OnEnable() {
@@ -69,6 +68,8 @@ bool WeaponSlot::IsSpecialWeapon(std::string_view name) {
 }
 
 void WeaponSlot::LoadWeapon(int slotIdx) {
+    // The special slot mostly holds an item, which is never in the hands.
+    if (slotIdx == SpecialSlotIdx && (names_[slotIdx].empty() || IsSpecialWeapon(names_[slotIdx]))) return;
     const auto onLoaded = [this, slotIdx](const AssetRef<Template>& source) {
         if (source && source->Prototype().Get<WeaponBase>()) return SpawnWeapon(slotIdx, *source);
         ReplaceUnknownWeapon(slotIdx);
@@ -138,8 +139,9 @@ void WeaponSlot::DrawWeapon(int slotIdx) {
 
 bool WeaponSlot::IsAllEquipedWeaponsAmmoFull() const {
     return curThrowGrenadeCount > 0 && std::ranges::all_of(weaponSrcList, [](const Ref<WeaponBase>& weapon) {
-               return weapon->curTotalBullets >=
-                      weapon->weaponProperty->maxTotalBullets - weapon->weaponProperty->maxMag;
+               return weapon->weaponSlotIdx == SpecialSlotIdx ||
+                      weapon->curTotalBullets >=
+                          weapon->weaponProperty->maxTotalBullets - weapon->weaponProperty->maxMag;
            });
 }
 

@@ -41,12 +41,14 @@ Vec3 WeaponTiltSway::SwayAngles(bool aiming) const {
     const float rotationAmount = baseRotationAmount * (aiming ? slowDownViewMul : 1);
     const float maxRotationAmount = baseMaxRotationAmount * (aiming ? slowDownViewMul : 1);
     const float moveSwayXMul = baseMoveSwayXMul * (aiming ? slowDownMoveMul : 1);
-    const auto against = [&](float input) {
-        return std::clamp(-input * rotationAmount, -maxRotationAmount, maxRotationAmount);
-    };
-    const float yaw = against(InputMgr::Instance().GetMouseHorizontalValue());
-    const float pitch = -against(InputMgr::Instance().GetMouseVerticalValue());
-    const float lean = useRotationMoveX ? against(StrafeInput() * moveSwayXMul) : 0;
+    // Against the turn and the strafe.
+    const float inputX = -InputMgr::Instance().GetMouseHorizontalValue();
+    const float inputY = -InputMgr::Instance().GetMouseVerticalValue();
+    const float inputMoveX = -StrafeInput();
+    const auto limited = [&](float degrees) { return std::clamp(degrees, -maxRotationAmount, maxRotationAmount); };
+    const float yaw = limited(inputX * rotationAmount);
+    const float pitch = -limited(inputY * rotationAmount);
+    const float lean = useRotationMoveX ? limited(rotationAmount * inputMoveX * moveSwayXMul) : 0;
     return {useRotationX ? pitch : 0, useRotationY ? yaw : 0, useRotationZ ? yaw + lean : 0};
 }
 
