@@ -1,5 +1,7 @@
 #include "Game/GamePlay/AI/AITank_OccupyMode.h"
 
+#include <algorithm>
+
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Fields.h"
@@ -77,16 +79,23 @@ void AITank_OccupyMode::StickOnGround() {
     turretRotTrans->SetLocalEuler({turretFixedLocalEuler_.x, turretRotTrans->LocalEuler().y, turretFixedLocalEuler_.z});
 }
 
-// Neither the tank nor a soldier is moved by the simulation, which therefore reports no contact between them.
+// Neither the tank nor a soldier is moved by the simulation, which therefore reports no contact between them: a
+// contact begins where an overlap begins, and only then does it hit.
 void AITank_OccupyMode::RamSoldiers() {
-    if (IsOutOfAction() || Speed() < SlowestRam) return;
     const Node& node = GetNode();
     const Ref<BoxShape> hull = BodyRootCollider.As<BoxShape>();
+    std::vector<Ref<CharacterBase>> touching;
     for (const Ref<Shape>& shape : OverlapBox(node.ToWorldPoint(hull->Center()), hull->Size() / 2.0f + RamReach,
                                               node.Rotation(), {ramLayers, Zones::Skip})) {
-        const Ref<CharacterBase> victim = shape->GetNode().Get<CharacterBase>();
-        if (victim && !IsVehicle(*victim)) victim->BeHit(victim->MaxHp(), UID, Team, DamageType::Collide);
+        const Ref<CharacterBase> body = shape->GetNode().Get<CharacterBase>();
+        if (body && std::ranges::find(touching, body) == touching.end()) touching.push_back(body);
     }
+    const bool rams = !IsOutOfAction() && Speed() >= SlowestRam;
+    for (const Ref<CharacterBase>& victim : touching) {
+        if (rams && !IsVehicle(*victim) && std::ranges::find(touchingBodies_, victim) == touchingBodies_.end())
+            victim->BeHit(victim->MaxHp(), UID, Team, DamageType::Collide);
+    }
+    touchingBodies_ = std::move(touching);
 }
 
 void AITank_OccupyMode::ChangeUseWeaponTypeByTime() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Engine/Core/LayerMask.h"
 #include "Engine/Scene/Node.h"
 #include "Game/GamePlay/AI/AIVehicle.h"
@@ -50,6 +52,7 @@ private:
     Magazine cannonMag_;
     Magazine gunMag_;
     Vec3 turretFixedLocalEuler_{0};
+    std::vector<Ref<CharacterBase>> touchingBodies_;  ///< that overlapped the hull in the last physics step
 };
 
 }  // namespace Dunvark

@@ -154,6 +154,13 @@ TEST_F(HelicopterPlaneControllerTest, TheDestroyRequestKillsItAndThePilotOnEvery
     }
 }
 
+TEST_F(HelicopterPlaneControllerTest, TheDestroyRequestIsHeardEvenWhenDisabled) {
+    Board();
+    heli->SetEnabled(false);
+    Dispatcher::TriggerEvent(EventCode::OnPlayerDestroyHeli);
+    EXPECT_TRUE(heli->IsDead());
+}
+
 TEST_F(HelicopterPlaneControllerTest, TheWreckFallsSpinningAndIsRemoved) {
     Board();
     SetForce(30);
