@@ -42,9 +42,9 @@ void Camera_Avoid_Obstacle_CS::OnPhysicsStep() {
     }
     currentDistance =
         MoveTowards(currentDistance, targetDistance, General_Settings_CS::cameraAvoidMoveSpeed * Clock::FixedDelta);
-    Vec3 position = GetNode().LocalPosition();
-    position.x = currentDistance;
-    GetNode().SetLocalPosition(position);
+    Vec3 currentLocalPos = GetNode().LocalPosition();
+    currentLocalPos.x = currentDistance;
+    GetNode().SetLocalPosition(currentLocalPos);
 }
 
 void Camera_Avoid_Obstacle_CS::OnMessage(const Message& message) {
