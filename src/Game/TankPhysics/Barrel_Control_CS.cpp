@@ -27,7 +27,8 @@ void Barrel_Control_CS::OnFrame() {
     // Back fast along a quarter sine, then home slowly along the next quarter.
     const float phase = elapsed_ < recoilTime ? elapsed_ / recoilTime : 1 + (elapsed_ - recoilTime) / returnTime;
     const float slide = isReady ? 0 : std::sin(halfPI * phase) * length;
-    GetNode().SetLocalPosition(initialPos - Axis::Forward * slide);
+    const Vec3 currentPos = initialPos - Axis::Forward * slide;
+    GetNode().SetLocalPosition(currentPos);
 }
 
 }  // namespace Dunvark::Maruvel::Dravik

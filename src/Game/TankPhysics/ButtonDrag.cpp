@@ -6,14 +6,14 @@
 namespace Dunvark::Maruvel::Dravik {
 
 float ButtonDrag::Read(bool pressing, Vec2 startPosition, int fingerID) {
-    if (pressing && !isDown_) previousX_ = startPosition.x;
+    if (pressing && !isDown_) previousTouchPos = startPosition.x;
     isDown_ = pressing;
     if (!pressing) return 0;
-    const float from = previousX_;
+    const float from = previousTouchPos;
     for (const TouchEvent& touch : Input().Touches()) {
-        if (touch.id == fingerID) previousX_ = touch.position.x;
+        if (touch.id == fingerID) previousTouchPos = touch.position.x;
     }
-    return (previousX_ - from) / Screen().Size().x;
+    return (previousTouchPos - from) / Screen().Size().x;
 }
 
 }  // namespace Dunvark::Maruvel::Dravik

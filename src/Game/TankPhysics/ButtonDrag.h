@@ -12,7 +12,7 @@ public:
 
 private:
     bool isDown_ = false;
-    float previousX_ = 0;
+    float previousTouchPos = 0;
 };
 
 }  // namespace Dunvark::Maruvel::Dravik

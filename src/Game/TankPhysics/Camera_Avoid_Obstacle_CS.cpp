@@ -42,31 +42,35 @@ void Camera_Avoid_Obstacle_CS::OnPhysicsStep() {
     }
     currentDistance =
         MoveTowards(currentDistance, targetDistance, General_Settings_CS::cameraAvoidMoveSpeed * Clock::FixedDelta);
-    Vec3 position = GetNode().LocalPosition();
-    position.x = currentDistance;
-    GetNode().SetLocalPosition(position);
+    Vec3 currentLocalPos = GetNode().LocalPosition();
+    currentLocalPos.x = currentDistance;
+    GetNode().SetLocalPosition(currentLocalPos);
 }
 
 void Camera_Avoid_Obstacle_CS::OnMessage(const Message& message) {
     if (message.name == "Pause") SetEnabled(!message.Argument<bool>());
 }
 
+// Short sightings of an obstacle add up: the time is only started again once the camera moves in.
 void Camera_Avoid_Obstacle_CS::Avoid(float obstacleDistance) {
-    if (!isAvoidingObstacle) {
-        hittingTime += Time().Delta();
-        if (hittingTime <= General_Settings_CS::cameraAvoidLag) return;
-        isAvoidingObstacle = true;
-        storedDistance = targetDistance;
-    }
-    if (obstacleDistance >= storedDistance) return;
-    targetDistance =
+    const float clear =
         std::clamp(obstacleDistance, General_Settings_CS::cameraAvoidMinDist, General_Settings_CS::cameraAvoidMaxDist);
+    if (isAvoidingObstacle) {
+        if (obstacleDistance < storedDistance) targetDistance = clear;
+        return;
+    }
+    hittingTime += Time().Delta();
+    if (hittingTime <= General_Settings_CS::cameraAvoidLag) return;
+    hittingTime = 0;
+    isAvoidingObstacle = true;
+    storedDistance = targetDistance;
+    targetDistance = clear;
 }
 
 void Camera_Avoid_Obstacle_CS::StopAvoiding() {
-    hittingTime = 0;
-    if (isAvoidingObstacle) targetDistance = storedDistance;
+    if (!isAvoidingObstacle) return;
     isAvoidingObstacle = false;
+    targetDistance = storedDistance;
 }
 
 }  // namespace Dunvark::Maruvel::Dravik

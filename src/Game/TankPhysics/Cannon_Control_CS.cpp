@@ -45,13 +45,13 @@ void Cannon_Control_CS::OnPhysicsStep() {
                            : 0;
     angleX = std::clamp(angleX + TurnStep(DeltaAngle(angleX, goal), aimingScript ? aimingScript->cannonTurnRate : 0),
                         highest_, lowest_);
-    const Vec3 angles = GetNode().LocalEuler();
-    GetNode().SetLocalEuler({angleX, angles.y, angles.z});
+    const Vec3 currentLocalAngles = GetNode().LocalEuler();
+    GetNode().SetLocalEuler({angleX, currentLocalAngles.y, currentLocalAngles.z});
 }
 
 void Cannon_Control_CS::Destroyed_Linkage() {
-    const Vec3 angles = GetNode().LocalEuler();
-    GetNode().SetLocalEuler({lowest_, angles.y, angles.z});
+    const Vec3 currentLocalAngles = GetNode().LocalEuler();
+    GetNode().SetLocalEuler({lowest_, currentLocalAngles.y, currentLocalAngles.z});
     Destroy();
 }
 

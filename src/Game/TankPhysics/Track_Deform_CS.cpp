@@ -67,12 +67,15 @@ void Track_Deform_CS::DropMissingVertices() {
     if (dropped > 0) Log::Error("{} of the Track's movable vertices are not in its mesh.", dropped);
 }
 
+// A vertex between two wheels follows both.
 void Track_Deform_CS::OnFrame() {
     Mesh& mesh = renderer_->EditMesh();
+    for (const IntArray& list : movableVerticesList) {
+        for (const int index : list.intArray) mesh.vertices[index].position.y = initialVertices[index].y;
+    }
     for (size_t i = 0; i < anchorArray.size(); ++i) {
         const float lift = anchorArray[i]->LocalPosition().x - initialPosArray[i];
-        for (const int index : movableVerticesList[i].intArray)
-            mesh.vertices[index].position.y = initialVertices[index].y + lift;
+        for (const int index : movableVerticesList[i].intArray) mesh.vertices[index].position.y += lift;
     }
 }
 

@@ -24,8 +24,8 @@ void Turret_Control_CS::OnPhysicsStep() {
     const float diff = isTracking && aimingScript ? DeltaAngle(angleY, WantedYaw()) + aimingScript->adjustAngle.x
                                                   : DeltaAngle(angleY, 0);
     angleY += TurnStep(diff, aimingScript ? aimingScript->turretTurnRate : 0);
-    const Vec3 angles = GetNode().LocalEuler();
-    GetNode().SetLocalEuler({angles.x, angleY, angles.z});
+    const Vec3 currentLocalAngles = GetNode().LocalEuler();
+    GetNode().SetLocalEuler({currentLocalAngles.x, angleY, currentLocalAngles.z});
 }
 
 void Turret_Control_CS::Destroyed_Linkage() {

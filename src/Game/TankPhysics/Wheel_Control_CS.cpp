@@ -44,6 +44,10 @@ void Wheel_Control_CS::OnFrame() {
 }
 
 void Wheel_Control_CS::OnPhysicsStep() {
+    if (Time().Now() > linkageBrokenAt_) {
+        SetParked(false);
+        return Destroy();
+    }
     ControlParkingBrake();
     if (moveAxis.x == 0) bodyRigidbody->SetAngularVelocity(Flat(bodyRigidbody->AngularVelocity()));
     bodyRigidbody->AddLocalForce({0, -downforce, 0});
@@ -52,11 +56,17 @@ void Wheel_Control_CS::OnPhysicsStep() {
         bodyRigidbody->AddLocalTorque({0, supportBrakeTurnTorque * moveAxis.x * std::abs(moveAxis.y), 0});
 }
 
+// The time spent still adds up over several stops, and only driving off from the brake starts it again.
 void Wheel_Control_CS::ControlParkingBrake() {
-    const bool still =
-        moveAxis == Vec2(0) && std::max(currentVelocityMag, currentAngularVelocityMag) < parkingBrakeVelocity;
-    stoppingTime = still ? stoppingTime + Clock::FixedDelta : 0;
-    SetParked(stoppingTime > parkingBrakeLag);
+    const float fastest = std::max(currentVelocityMag, currentAngularVelocityMag);
+    if (parkingBrake) {
+        if (moveAxis == Vec2(0) && fastest <= parkingBrakeVelocity) return;
+        SetParked(false);
+        stoppingTime = 0;
+    } else if (moveAxis == Vec2(0) && fastest < parkingBrakeVelocity) {
+        stoppingTime += Clock::FixedDelta;
+        if (stoppingTime > parkingBrakeLag) SetParked(true);
+    }
 }
 
 void Wheel_Control_CS::SetParked(bool parked) {
@@ -79,9 +89,7 @@ void Wheel_Control_CS::ControlSliding() {
     bodyRigidbody->SetVelocity(MoveTowards(velocity, alongHull, Grip * Clock::FixedDelta));
 }
 
-void Wheel_Control_CS::Destroyed_Linkage() {
-    SetParked(false);
-    Destroy();
-}
+// The wreck keeps its freeze through the step in which it broke up.
+void Wheel_Control_CS::Destroyed_Linkage() { linkageBrokenAt_ = Time().InPhysicsStep() ? Time().Now() : -Infinity; }
 
 }  // namespace Dunvark::Maruvel::Dravik

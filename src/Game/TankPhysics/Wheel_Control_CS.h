@@ -47,6 +47,8 @@ private:
     Ref<RigidBody> bodyRigidbody;
     Ref<Wheel_Control_Input_00_Base_CS> inputScript;
     float stoppingTime = 0;  ///< s spent nearly still
+    /// Game time of the physics step in which the tank broke up; the freeze lifts in the next step.
+    double linkageBrokenAt_ = Infinity;
 };
 
 }  // namespace Dunvark::Maruvel::Dravik

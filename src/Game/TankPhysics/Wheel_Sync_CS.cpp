@@ -18,7 +18,8 @@ void Wheel_Sync_CS::Get_Reference(bool isLeft, Ref<Track_Scroll_CS> track, float
 
 void Wheel_Sync_CS::OnFrame() {
     if (!scrollTrackScript || !scrollTrackScript->IsEnabled()) return;
-    GetNode().SetLocalEuler({0, GetNode().LocalEuler().y - scrollTrackScript->deltaAng * radiusRate, 0});
+    const Vec3 currentAng = GetNode().LocalEuler();
+    GetNode().SetLocalEuler({0, currentAng.y - scrollTrackScript->deltaAng * radiusRate, 0});
 }
 
 }  // namespace Dunvark::Maruvel::Dravik

@@ -128,5 +128,48 @@ TEST_F(ChassisTest, TheTurretTurnsToTheAimPoint) {
     EXPECT_NEAR(turret.Euler().y, 45, 0.5f);
 }
 
+TEST_F(ChassisTest, TheTurnIsSmoothedWithinAFrameAndComesBackToNothing) {
+    const Ref<Wheel_Control_CS> chassis = body->Get<Wheel_Control_CS>();
+    Key_Bindings_CS::IsForwardButtonPressing = true;
+    RunSeconds(0.6f);
+    Key_Bindings_CS::IsRightButtonPressing = true;
+    RunFrames(1);
+    // A critically damped spring whose smooth time is a fifth of the frame.
+    EXPECT_NEAR(chassis->moveAxis.x, 1 - 11 * std::exp(-10.0f), 1e-5f);
+    Key_Bindings_CS::IsForwardButtonPressing = Key_Bindings_CS::IsRightButtonPressing = false;
+    for (int frame = 0; frame < 30 && chassis->moveAxis.x != 0; ++frame) RunFrames(1);
+    EXPECT_EQ(chassis->moveAxis.x, 0) << "within half a second, so that the tank coasts";
+}
+
+TEST_F(ChassisTest, TimeSpentStillAddsUpUntilTheTankDrivesOff) {
+    const Ref<Wheel_Control_CS> chassis = body->Get<Wheel_Control_CS>();
+    const Ref<RigidBody> rigidbody = body->Get<RigidBody>();
+    // Off the brake with the least throttle, which hardly moves the tank, and a shove after `still` seconds.
+    const auto secondsToParkAfterAShove = [&](float still) {
+        Key_Bindings_CS::IsForwardButtonPressing = true;
+        RunFrames(1);
+        Key_Bindings_CS::IsForwardButtonPressing = false;
+        Hold(Key_Bindings_CS::IsStopButtonPressing, 0.1f);
+        EXPECT_FALSE(chassis->parkingBrake);
+        RunSeconds(still);
+        rigidbody->SetVelocity(body->Forward() * 3.0f);
+        float seconds = 0;
+        for (; !chassis->parkingBrake && seconds < 5; seconds += frameSeconds) RunFrames(1);
+        return seconds;
+    };
+    const float afterAFreshStop = secondsToParkAfterAShove(0);
+    EXPECT_LT(secondsToParkAfterAShove(0.3f), afterAFreshStop - 0.2f);
+}
+
+TEST_F(ChassisTest, AWreckLetsGoOfItsBrakeAtTheNextPhysicsStep) {
+    const Ref<RigidBody> rigidbody = body->Get<RigidBody>();
+    ASSERT_TRUE(body->Get<Wheel_Control_CS>()->parkingBrake);
+    body->Broadcast(TankPart::DestroyedMessage);
+    EXPECT_TRUE(rigidbody->Settings().frozen.moveX);
+    RunFrames(2);  // at least one step
+    EXPECT_FALSE(rigidbody->Settings().frozen.moveX || rigidbody->Settings().frozen.turnY);
+    EXPECT_FALSE(body->Get<Wheel_Control_CS>());
+}
+
 }  // namespace
 }  // namespace Dunvark::Maruvel::Dravik

@@ -1,3 +1,4 @@
+#include "Engine/Rendering/ModelRenderer.h"
 #include "Engine/Scene/Node.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
 #include "Game/GameTest.h"
@@ -46,6 +47,25 @@ TEST_F(TrackTest, AStoredVertexListThatMissesTheMeshIsCutToFit) {
     EXPECT_EQ(log.TakeErrors(), std::vector<std::string>{"1 of the Track's movable vertices are not in its mesh."});
     RunSeconds(1);
     EXPECT_TRUE(world.Find("Tank/MainBody/TrackLeft")->Get<Track_Deform_CS>()) << "it goes on bending";
+}
+
+TEST_F(TrackTest, AVertexUnderTwoWheelsFollowsBoth) {
+    // The first vertex follows the first two road wheels, which are taken to have sprung up 0.1 and 0.2 m.
+    WriteAsset("Scenes/Tracks.scene.json", R"({"children": [
+      {"name": "Ground", "template": "Range/Block", "position": [0, -0.5, 0], "params": {"size": [100, 1, 100]}},
+      {"name": "Tank", "template": "Vehicles/Tank/Chassis", "overrides": {"MainBody/TrackLeft": {"components": {
+        "Track_Deform_CS": {"movableVerticesList": [{"intArray": [0]}, {"intArray": [0]}, {}, {}, {}],
+                            "initialPosArray": [-0.1, -0.2, 0, 0, 0]}}}}}]})");
+    Play("scene Tracks");
+    RunSeconds(0.5f);
+    const Node& track = *world.Find("Tank/MainBody/TrackLeft");
+    const Ref<Track_Deform_CS> deform = track.Get<Track_Deform_CS>();
+    const ModelRenderer& renderer = *track.Get<ModelRenderer>();
+    const float rest = renderer.model->FullMesh().vertices[0].position.y;
+    const float lift =
+        deform->anchorArray[0]->LocalPosition().x + 0.1f + deform->anchorArray[1]->LocalPosition().x + 0.2f;
+    EXPECT_NEAR(renderer.ShownModel()->FullMesh().vertices[0].position.y, rest + lift, 1e-4f);
+    EXPECT_GT(lift, 0.25f);
 }
 
 }  // namespace

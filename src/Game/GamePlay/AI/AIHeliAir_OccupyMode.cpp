@@ -19,11 +19,12 @@ namespace {
 
 constexpr float SlowestSpeedShare = 0.88f;
 constexpr float FlyingRotorSpeed = 3000;
-constexpr float SalvoInterval = 3;                          // s
-constexpr float DeadFallDownImpulse = 8;                    // N s
-constexpr float DeadFallSpinTorque = 22;                    // N m s
-constexpr float DeadFallAngularVelocityBurst = 3;           // rad/s
-constexpr float DeadFallContinuousYawRate = 144 * Deg2Rad;  // rad/s
+constexpr float SalvoInterval = 3;                                            // s
+constexpr float CannonReloadTime = GameHelper::VehicleBasicReloadCannonTime;  // s
+constexpr float DeadFallDownImpulse = 8;                                      // N s
+constexpr float DeadFallSpinTorque = 22;                                      // N m s
+constexpr float DeadFallAngularVelocityBurst = 3;                             // rad/s
+constexpr float DeadFallContinuousYawRate = 144 * Deg2Rad;                    // rad/s
 
 }  // namespace
 
@@ -71,9 +72,7 @@ void AIHeliAir_OccupyMode::OnFrame() {
     AIVehicle::OnFrame();
     if (IsDead()) return;
     if (engineAudioReady) UpdateEngineAudio();
-    if (!heliModelTrans) return;
-    TiltModel();
-    BobModel();
+    UpdateHeliVisualEffects();
 }
 
 void AIHeliAir_OccupyMode::SetRotorSpeed(float speed) const {
@@ -100,7 +99,7 @@ void AIHeliAir_OccupyMode::OnCannonWeaponFire(const CharacterBase& target) {
     for (const Ref<Node>& pod : {cannonMuzzleTransLeft, cannonMuzzleTransRight}) {
         LaunchCannonBullet(target, *pod, GameHelper::HelicopterBasicDamage, VehicleGo);
     }
-    SpendRound(cannonMag_, GameHelper::VehicleBasicReloadCannonTime);
+    SpendRound(cannonMag_, CannonReloadTime);
 }
 
 void AIHeliAir_OccupyMode::BreakUp() {

@@ -33,6 +33,8 @@ private:
 
     void InitEngineAudio();
     void UpdateEngineAudio() const;
+    /// Tilts the model with its motion and bobs it.
+    void UpdateHeliVisualEffects();
     void TiltModel();
     void BobModel();
 

@@ -12,7 +12,7 @@ namespace Dunvark {
 namespace {
 
 constexpr float RetaliationRangeMul = 1.65f;
-constexpr float FireCrossFade = 0.01f;  // s
+constexpr float fireCrossFadeVar = 0.01f;  // s
 
 constexpr AnimationId FireState = "fire";
 constexpr AnimationId ReloadState = "reload";
@@ -50,7 +50,7 @@ void AIHumanSoldier_OccupyMode::DoShotLogic(CharacterBase& target) {
     if (IsVehicle(target) && !weaponLogic->IsCurWeaponIsExplosive()) {
         return weaponLogic->ChangeToBoomWeapon(*anm, ChangeWeaponState);
     }
-    anm->CrossFade(FireState, FireCrossFade);
+    anm->CrossFade(FireState, fireCrossFadeVar);
     weaponLogic->WeaponFire(target, *anm, ReloadState, ChangeWeaponState);
 }
 

@@ -75,7 +75,8 @@ void AIHumanSoldier_OccupyMode::SetUpNavAgent() {
     if (!navAgent) return;
     navAgent->priority =
         GameHelper::GetJitteredAvoidancePriority(GameHelper::SoldierAgentAvoidancePriority, PriorityJitter);
-    navAgent->speed = BasicMoveSpeed * Rng().Range(SlowestSpeedMul, FastestSpeedMul);
+    const float navMoveSpeedMul = Rng().Range(SlowestSpeedMul, FastestSpeedMul);
+    navAgent->speed = BasicMoveSpeed * navMoveSpeedMul;
 }
 
 void AIHumanSoldier_OccupyMode::FindHitParts() {
@@ -87,8 +88,10 @@ void AIHumanSoldier_OccupyMode::FindHitParts() {
 
 void AIHumanSoldier_OccupyMode::OnFrame() {
     AIUnit::OnFrame();
-    AddPlayerHp(healing_.Advance(*this));
+    CheckAutoRestore();
 }
+
+void AIHumanSoldier_OccupyMode::CheckAutoRestore() { AddPlayerHp(healing_.Advance(*this)); }
 
 void AIHumanSoldier_OccupyMode::AddPlayerHp(int v) {
     SetCurHp(v == AllHp ? MaxHp() : CurHp() + std::min(v, MaxHp() - CurHp()));
@@ -146,7 +149,7 @@ void AIHumanSoldier_OccupyMode::GiveUpBody() {
 
 void AIHumanSoldier_OccupyMode::SetNextMoveTarget(bool exincludeCurTargetOccupyPoint) {
     if (isTeamDeathMatchMode) return SetCurMoveToRandomPointForTeamDeath();
-    AIUnit::SetNextMoveTarget(exincludeCurTargetOccupyPoint);
+    SetCurMoveToOccupyPoint(exincludeCurTargetOccupyPoint);
 }
 
 void AIHumanSoldier_OccupyMode::SetCurMoveToRandomPointForTeamDeath() {

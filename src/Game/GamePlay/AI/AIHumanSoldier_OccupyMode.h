@@ -39,6 +39,8 @@ private:
     void EnterDie() override;
     void GiveUpBody();
     void OnDamaged() override { healing_.OnHit(); }
+    /// Heals him a step at a time once he has gone unhurt long enough.
+    void CheckAutoRestore();
 
     // Moving.
     void SetNextMoveTarget(bool exincludeCurTargetOccupyPoint) override;

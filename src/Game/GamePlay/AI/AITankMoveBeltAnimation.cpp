@@ -38,8 +38,8 @@ void AITankMoveBeltAnimation::OnFrame() {
 }
 
 void AITankMoveBeltAnimation::TurnWheels() {
-    wheelAngle_ = Repeat(wheelAngle_ - wheelRotSpeed * Time().Delta(), FullTurn);
-    for (const Ref<Node>& wheel : {w1, w2, w3, w4}) wheel->SetLocalEuler({0, wheelAngle_, 0});
+    wheelRotV3.y = Repeat(wheelRotV3.y - wheelRotSpeed * Time().Delta(), FullTurn);
+    for (const Ref<Node>& wheel : {w1, w2, w3, w4}) wheel->SetLocalEuler(wheelRotV3);
 }
 
 }  // namespace Dunvark

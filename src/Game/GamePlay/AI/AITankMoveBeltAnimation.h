@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Math.h"
 #include "Engine/Scene/Component.h"
 
 namespace Dunvark {
@@ -24,7 +25,7 @@ private:
     float wheelRotSpeed = 200;   ///< degrees/s
 
     Ref<ModelRenderer> trackRenderer;
-    float wheelAngle_ = 0;
+    Vec3 wheelRotV3{0};  ///< degrees: the wheels' shared local angles
 };
 
 }  // namespace Dunvark

@@ -1,5 +1,7 @@
 #include "Game/GamePlay/AI/AITank_OccupyMode.h"
 
+#include <algorithm>
+
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Fields.h"
@@ -22,11 +24,13 @@ constexpr float SlowestSpeedShare = 0.9f;
 constexpr float WeaponChoiceInterval = 10;   // s
 constexpr float FallbackGunInterval = 0.1f;  // s
 constexpr float SecondsPerMinute = 60;
-constexpr int GunHitRate = 25;         // %
+constexpr int gunHitRate = 25;         // %
 constexpr float GroundRayLift = 0.5f;  // m; the mesh may lie a little under the ground
 constexpr float GroundRayLength = 5;   // m
 constexpr float SlowestRam = 1;        // m/s
-constexpr float RamReach = 0.1f;       // m round the hull
+constexpr float CannonReloadTime = GameHelper::VehicleBasicReloadCannonTime;   // s
+constexpr float MachineGunReloadTime = GameHelper::VehicleBasicReloadGunTime;  // s
+constexpr float RamReach = 0.1f;                                               // m round the hull
 
 }  // namespace
 
@@ -61,7 +65,10 @@ void AITank_OccupyMode::OnCreate() {
     AIVehicle::OnCreate();
     SetUpNavAgent(BasicMoveSpeed, SlowestSpeedShare);
     gunMag_ = {.capacity = tankMachineGunWeaponData->maxMag};
-    if (turretRotTrans) turretFixedLocalEuler_ = turretRotTrans->LocalEuler();
+    if (turretRotTrans) {
+        turretFixedLocalEulerX = turretRotTrans->LocalEuler().x;
+        turretFixedLocalEulerZ = turretRotTrans->LocalEuler().z;
+    }
     Every(*this, WeaponChoiceInterval, [this] { ChangeUseWeaponTypeByTime(); });
 }
 
@@ -74,19 +81,26 @@ void AITank_OccupyMode::StickOnGround() {
         hull.SetRotation(Slerp(hull.Rotation(), level, Time().Delta()));
     }
     if (!turretRotTrans) return;
-    turretRotTrans->SetLocalEuler({turretFixedLocalEuler_.x, turretRotTrans->LocalEuler().y, turretFixedLocalEuler_.z});
+    turretRotTrans->SetLocalEuler({turretFixedLocalEulerX, turretRotTrans->LocalEuler().y, turretFixedLocalEulerZ});
 }
 
-// Neither the tank nor a soldier is moved by the simulation, which therefore reports no contact between them.
+// Neither the tank nor a soldier is moved by the simulation, which therefore reports no contact between them: a
+// contact begins where an overlap begins, and only then does it hit.
 void AITank_OccupyMode::RamSoldiers() {
-    if (IsOutOfAction() || Speed() < SlowestRam) return;
     const Node& node = GetNode();
     const Ref<BoxShape> hull = BodyRootCollider.As<BoxShape>();
+    std::vector<Ref<CharacterBase>> touching;
     for (const Ref<Shape>& shape : OverlapBox(node.ToWorldPoint(hull->Center()), hull->Size() / 2.0f + RamReach,
                                               node.Rotation(), {ramLayers, Zones::Skip})) {
-        const Ref<CharacterBase> victim = shape->GetNode().Get<CharacterBase>();
-        if (victim && !IsVehicle(*victim)) victim->BeHit(victim->MaxHp(), UID, Team, DamageType::Collide);
+        const Ref<CharacterBase> body = shape->GetNode().Get<CharacterBase>();
+        if (body && std::ranges::find(touching, body) == touching.end()) touching.push_back(body);
     }
+    const bool rams = !IsOutOfAction() && Speed() >= SlowestRam;
+    for (const Ref<CharacterBase>& victim : touching) {
+        if (rams && !IsVehicle(*victim) && std::ranges::find(touchingBodies_, victim) == touchingBodies_.end())
+            victim->BeHit(victim->MaxHp(), UID, Team, DamageType::Collide);
+    }
+    touchingBodies_ = std::move(touching);
 }
 
 void AITank_OccupyMode::ChangeUseWeaponTypeByTime() {
@@ -94,7 +108,7 @@ void AITank_OccupyMode::ChangeUseWeaponTypeByTime() {
 }
 
 float AITank_OccupyMode::FireInterval() const {
-    if (isUseCannon) return GameHelper::VehicleBasicReloadCannonTime;
+    if (isUseCannon) return CannonReloadTime;
     const auto shotsPerMinute = static_cast<float>(tankMachineGunWeaponData->bulletShotPerMin);
     return shotsPerMinute > 0 ? SecondsPerMinute / shotsPerMinute : FallbackGunInterval;
 }
@@ -114,7 +128,7 @@ void AITank_OccupyMode::TakeShot(Ref<CharacterBase> target) {
     } else {
         OnMachineGunFire(target);
     }
-    SpendRound(magazine, GameHelper::VehicleBasicReloadGunTime);
+    SpendRound(magazine, MachineGunReloadTime);
 }
 
 void AITank_OccupyMode::OnCannonWeaponFire(const CharacterBase& target) {
@@ -136,7 +150,7 @@ void AITank_OccupyMode::OnMachineGunFire(Ref<CharacterBase> target) {
 }
 
 void AITank_OccupyMode::OnMachineGunBulletHit(const Hit& hit) const {
-    if (!hit.node || !ToolKit::IsInRange(GunHitRate)) return;
+    if (!hit.node || !ToolKit::IsInRange(gunHitRate)) return;
     BulletHit::ShowImpact(hit);
     BulletHit::DealDamage(hit, *tankMachineGunWeaponData, UID, Team);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Engine/Core/LayerMask.h"
 #include "Engine/Scene/Node.h"
 #include "Game/GamePlay/AI/AIVehicle.h"
@@ -49,7 +51,10 @@ private:
     float gunFireTimer = 0;     ///< s
     Magazine cannonMag_;
     Magazine gunMag_;
-    Vec3 turretFixedLocalEuler_{0};
+    // Degrees: the turret's pitch and roll on the hull.
+    float turretFixedLocalEulerX = 0;
+    float turretFixedLocalEulerZ = 0;
+    std::vector<Ref<CharacterBase>> touchingBodies_;  ///< that overlapped the hull in the last physics step
 };
 
 }  // namespace Dunvark

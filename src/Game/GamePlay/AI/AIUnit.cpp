@@ -98,14 +98,19 @@ bool AIUnit::IsInsideTargetPoint() {
 }
 
 void AIUnit::SetNextMoveTarget(bool exincludeCurTargetOccupyPoint) {
-    curTargetOccupyPoint = ChooseOccupyPoint(exincludeCurTargetOccupyPoint ? curTargetOccupyPoint : nullptr);
-    curTargetMovePos = curTargetOccupyPoint ? curTargetOccupyPoint->GetRandomPosInPointRange() : Vec3(0);
+    SetCurMoveToOccupyPoint(exincludeCurTargetOccupyPoint);
 }
 
-Ref<OccupyPoint> AIUnit::ChooseOccupyPoint(Ref<OccupyPoint> leftOut) const {
-    if (!occupyModeController) return {};
-    return ToolKit::RandomBool() ? occupyModeController->GetRandomCanOccupyPoint(Team, leftOut)
-                                 : occupyModeController->GetClosestPointFromTarget(&GetNode(), Team, leftOut);
+void AIUnit::SetCurMoveToOccupyPoint(bool exincludeCurTargetOccupyPoint) {
+    const Ref<OccupyPoint> leftOut = exincludeCurTargetOccupyPoint ? curTargetOccupyPoint : nullptr;
+    if (!occupyModeController) {
+        curTargetOccupyPoint = nullptr;
+    } else if (ToolKit::RandomBool()) {
+        curTargetOccupyPoint = occupyModeController->GetRandomCanOccupyPoint(Team, leftOut);
+    } else {
+        curTargetOccupyPoint = occupyModeController->GetClosestPointFromTarget(&GetNode(), Team, leftOut);
+    }
+    curTargetMovePos = curTargetOccupyPoint ? curTargetOccupyPoint->GetRandomPosInPointRange() : Vec3(0);
 }
 
 void AIUnit::ChangeToMoveToOccupyPointState() {

@@ -64,6 +64,8 @@ protected:
 
     // Goals.
     virtual void SetNextMoveTarget(bool exincludeCurTargetOccupyPoint);
+    /// A capture point to take, and a place in it to head for.
+    void SetCurMoveToOccupyPoint(bool exincludeCurTargetOccupyPoint);
     /// Whether an idle unit should pick its next goal.
     virtual bool IsDoneHere() const;
     virtual bool IsInsideTargetPoint();
@@ -110,7 +112,6 @@ private:
     void UpdateIdle();
     void Fsm_IdleChcekCurPointHasOccupyFinish();
     void StandDown();
-    Ref<OccupyPoint> ChooseOccupyPoint(Ref<OccupyPoint> leftOut) const;
 
     void StaggerSightChecks();
     bool IsLivingEnemy(Ref<CharacterBase> character) const;

@@ -14,8 +14,8 @@ namespace Dunvark {
 
 namespace {
 
-constexpr float CheckInViewAttackInterval = 1.5f;  // s
-constexpr float KeepBeHitBackAttackDuration = 7;   // s
+constexpr float checkInViewAttackInterval = 1.5f;  // s
+constexpr float keepBeHitBackAttackDuration = 7;   // s
 constexpr float AimRate = 10;                      // 1/s
 constexpr float LowestReportPitch = 0.8f;
 
@@ -26,12 +26,12 @@ void PlayReport(std::string_view sound) {
 }  // namespace
 
 // Units made together would otherwise all look round in the same frame.
-void AIUnit::StaggerSightChecks() { checkInViewAttackTimer = Rng().Range(0.0f, CheckInViewAttackInterval); }
+void AIUnit::StaggerSightChecks() { checkInViewAttackTimer = Rng().Range(0.0f, checkInViewAttackInterval); }
 
 void AIUnit::CheckTargetInView() {
     if (curTargetTrans) return;
     checkInViewAttackTimer += Time().Delta();
-    if (checkInViewAttackTimer < CheckInViewAttackInterval) return;
+    if (checkInViewAttackTimer < checkInViewAttackInterval) return;
     checkInViewAttackTimer = 0;
     if (const Ref<Node> target = GetTargetInView()) Attack(target);
 }
@@ -122,7 +122,7 @@ void AIUnit::OnBeHitFindHitSourceCharacter(int sourceUID) {
     if (curTargetTrans) return;
     const Ref<Node> attacker = FindAttacker(sourceUID);
     if (!attacker || !IsLivingEnemy(attacker->Get<CharacterBase>())) return;
-    keepBeHitBackAttackTimer = KeepBeHitBackAttackDuration;
+    keepBeHitBackAttackTimer = keepBeHitBackAttackDuration;
     Attack(attacker);
 }
 

@@ -99,7 +99,7 @@ void AIVehicle::Fsm_UpdateAttackState() {
 }
 
 bool AIVehicle::DoShotLogic(Ref<CharacterBase> target, const Magazine& magazine) {
-    if (target && magazine.rounds <= 0) return false;
+    if (target && !magazine.IsMagOk()) return false;
     const bool keepsTarget = target && !IsEmptyVehicle(*target) &&
                              !HasLostTarget(*target, inViewChecker->CheckTargetInSectorView(CurTarget()).IsVisible);
     if (!keepsTarget) ChangeToMoveToOccupyPointState();

@@ -25,6 +25,8 @@ protected:
     struct Magazine {
         int capacity = 1;
         int rounds = capacity;
+
+        bool IsMagOk() const { return rounds > 0; }
     };
 
     AIVehicle(const Kind& kind, VehicleType type) : AIUnit(kind) { CurVehicleType = type; }

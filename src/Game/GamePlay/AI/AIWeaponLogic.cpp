@@ -26,7 +26,7 @@ constexpr float PoseFade = 0.1f;    // s
 constexpr float SecondsPerMinute = 60;
 constexpr float FallbackLauncherShotsPerMin = 30;
 constexpr float FallbackGunShotsPerMin = 550;
-constexpr int DefaultLayer = 0;
+constexpr int defaultLayer = 0;
 
 std::string_view DrawName(std::span<const std::string_view> names) {
     return names[static_cast<size_t>(Rng().Range(0, static_cast<int>(names.size())))];
@@ -58,13 +58,22 @@ void AIWeaponLogic::SpawnAIWeapon() {
 
 void AIWeaponLogic::ClearWeapons() {
     for (const Ref<Node>& model : GetNode().Children()) Discard(*model);
-    reloadTimer.Cancel();
-    changeWeaponTimer.Cancel();
+    ClearTimer();
     IsChangeWeapon = false;
     FireTimer = 0;
-    weapon1 = explosiveWeapon = {};
+    ClearWeapon(weapon1);
+    ClearWeapon(explosiveWeapon);
     inHand_ = &AIWeaponLogic::weapon1;
     ++equipCount_;
+}
+
+void AIWeaponLogic::ClearTimer() {
+    reloadTimer.Cancel();
+    changeWeaponTimer.Cancel();
+}
+
+void AIWeaponLogic::SetWeaponLayer(Node& weaponGo) {
+    weaponGo.ForEachNode(Hidden::Include, [](Node& node) { node.SetLayer(defaultLayer); });
 }
 
 void AIWeaponLogic::LoadWeapon(Slot slot, std::string_view name) {
@@ -77,7 +86,7 @@ void AIWeaponLogic::LoadWeapon(Slot slot, std::string_view name) {
 void AIWeaponLogic::Equip(Slot slot, const Template& model) {
     // Set up before it enters the world, so that its sights never start.
     std::unique_ptr<Node> tree = CopyTree(model.Prototype());
-    tree->ForEachNode(Hidden::Include, [](Node& node) { node.SetLayer(DefaultLayer); });
+    SetWeaponLayer(*tree);
     tree->SetActive(slot == inHand_);
     const Ref<WeaponAttachmentCtller> sights = tree->GetInChildren<WeaponAttachmentCtller>(Hidden::Include);
     ToolKit::Deactivate(sights);

@@ -7,9 +7,11 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Scheduling/Timer.h"
 #include "Game/GamePlay/Misc/CharacterBase.h"
+#include "Game/GamePlay/Pools/GoPoolType.h"
 
 namespace Dunvark {
 
+class AIExplosiveItemChecker;
 class Animator;
 class Template;
 class WeaponDataBinder;
@@ -64,6 +66,11 @@ private:
     using Slot = AIWeaponBase AIWeaponLogic::*;
 
     void ClearWeapons();
+    /// Stops a reload or a weapon change that is under way.
+    void ClearTimer();
+    static void ClearWeapon(AIWeaponBase& weapon) { weapon = {}; }
+    /// Puts a model and everything in it on the default layer.
+    static void SetWeaponLayer(Node& weaponGo);
     void LoadWeapon(Slot slot, std::string_view name);
     void Equip(Slot slot, const Template& model);
     void ChangeWeapon(Slot slot, Animator& anm, AnimationId changeWeaponAnmClipHash);
@@ -71,6 +78,13 @@ private:
     void ShowShot() const;
     void FireBullets(CharacterBase& character);
     void LaunchCannonBullet(const CharacterBase& character) const;
+    /// A projectile of the launcher in hand, at its muzzle and carrying its damage; empty when the pool has none.
+    Ref<AIExplosiveItemChecker> SpawnCannonBullet() const;
+    GoPoolType GetExplosiveBulletPoolType() const;
+    /// How much faster than a rocket the launcher in hand sends its projectile.
+    float GetExplosiveBulletShotForceMul() const;
+    /// That of the weapon in hand; 0 without a valid one.
+    int GetWeaponDamage() const;
     void OnBulletHit(const Hit& hit) const;
     bool CanHit(Vec3 targetPos) const;
     Ref<Node> Soldier() const;

@@ -22,12 +22,12 @@ struct HitChances {
 };
 
 constexpr HitChances HitChancesByDifficulty[] = {{22, 4}, {28, 9}, {36, 14}};
-constexpr float HitEvalNear = 4;  // m
-constexpr float HitEvalFar = 48;  // m
-constexpr float MissLiftMul = 2;  // a bullet that does not count shows its impact this much farther off the surface
+constexpr float aiHitEvalNearM = 4;  // m
+constexpr float aiHitEvalFarM = 48;  // m
+constexpr float MissLiftMul = 2;     // a bullet that does not count shows its impact this much farther off the surface
 
-constexpr float FxMaxVisibleDistance = 100;  // m
-constexpr float FireSfxMaxDistance = 100;    // m
+constexpr float fxMaxVisibleDistanceSqr = 100 * 100;  // m2
+constexpr float aiFireSfxMaxDistanceSqr = 100 * 100;  // m2
 
 constexpr std::string_view GrenadeLauncherName = "EGLM";
 constexpr float GrenadeForceMul = 1.75f;
@@ -40,8 +40,8 @@ Ref<Camera> PlayerCam() {
     return {};
 }
 
-bool IsWithin(const Node& node, Vec3 point, float distance) {
-    return SqrLength(node.Position() - point) <= distance * distance;
+bool IsWithin(const Node& node, Vec3 point, float distanceSqr) {
+    return SqrLength(node.Position() - point) <= distanceSqr;
 }
 
 }  // namespace
@@ -87,18 +87,36 @@ void AIWeaponLogic::FireBullets(CharacterBase& character) {
 }
 
 void AIWeaponLogic::LaunchCannonBullet(const CharacterBase& character) const {
-    const WeaponPropertySObj& data = *CurWeapon().WeaponData;
     const Node& muzzle = *CurWeapon().WeaponBinder->muzzleBulletPosTrans;
-    const bool isGrenade = data.weaponName == GrenadeLauncherName;
-    const Ref<AIExplosiveItemChecker> projectile = AIExplosiveItemChecker::TakeAt(
-        isGrenade ? GoPoolType::AIGrenadeLauncherBullet : GoPoolType::AIRPGBullet, muzzle);
+    const Ref<AIExplosiveItemChecker> projectile = SpawnCannonBullet();
     if (!projectile) return;
-    projectile->Team = Team;
-    projectile->Damage = data.damage;
-    projectile->DamageSourceUID = UID;
     projectile->IgnoreCollisionsWithOwner(Soldier());
-    projectile->Launch(AIExplosiveItemChecker::AimFrom(muzzle, character) * (isGrenade ? GrenadeForceMul : 1));
+    projectile->Launch(AIExplosiveItemChecker::AimFrom(muzzle, character) * GetExplosiveBulletShotForceMul());
 }
+
+Ref<AIExplosiveItemChecker> AIWeaponLogic::SpawnCannonBullet() const {
+    const GoPoolType pool = GetExplosiveBulletPoolType();
+    if (pool == GoPoolType::None) return {};
+    const Ref<AIExplosiveItemChecker> projectile =
+        AIExplosiveItemChecker::TakeAt(pool, *CurWeapon().WeaponBinder->muzzleBulletPosTrans);
+    if (!projectile) return {};
+    projectile->Team = Team;
+    projectile->Damage = GetWeaponDamage();
+    projectile->DamageSourceUID = UID;
+    return projectile;
+}
+
+GoPoolType AIWeaponLogic::GetExplosiveBulletPoolType() const {
+    if (!IsCurWeaponValid()) return GoPoolType::None;
+    return CurWeapon().WeaponData->weaponName == GrenadeLauncherName ? GoPoolType::AIGrenadeLauncherBullet
+                                                                     : GoPoolType::AIRPGBullet;
+}
+
+float AIWeaponLogic::GetExplosiveBulletShotForceMul() const {
+    return IsCurWeaponValid() && CurWeapon().WeaponData->weaponName == GrenadeLauncherName ? GrenadeForceMul : 1;
+}
+
+int AIWeaponLogic::GetWeaponDamage() const { return IsCurWeaponValid() ? CurWeapon().WeaponData->damage : 0; }
 
 void AIWeaponLogic::OnBulletHit(const Hit& hit) const {
     if (!hit.node) return;
@@ -115,7 +133,7 @@ int AIWeaponLogic::HitChance(float distance) {
     const int difficulty = GameHelper::GameDifficulty();
     const HitChances& chances =
         HitChancesByDifficulty[difficulty < 0 ? HardDifficulty : std::min(difficulty, HardDifficulty)];
-    return RoundToInt(Lerp(chances.near, chances.far, InverseLerp(HitEvalNear, HitEvalFar, distance)));
+    return RoundToInt(Lerp(chances.near, chances.far, InverseLerp(aiHitEvalNearM, aiHitEvalFarM, distance)));
 }
 
 Ref<Node> AIWeaponLogic::Soldier() const { return &GetNode().GetInParents<CharacterBase>()->GetNode(); }
@@ -123,7 +141,7 @@ Ref<Node> AIWeaponLogic::Soldier() const { return &GetNode().GetInParents<Charac
 bool AIWeaponLogic::IsWorldPosVisibleByPlayerCam(Vec3 worldPos) {
     const Ref<Camera> camera = PlayerCam();
     if (!camera) return true;
-    if (!IsWithin(camera->GetNode(), worldPos, FxMaxVisibleDistance)) return false;
+    if (!IsWithin(camera->GetNode(), worldPos, fxMaxVisibleDistanceSqr)) return false;
     const Vec3 point = camera->WorldToViewport(worldPos);
     return point.z > 0 && point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1;
 }
@@ -131,7 +149,7 @@ bool AIWeaponLogic::IsWorldPosVisibleByPlayerCam(Vec3 worldPos) {
 bool AIWeaponLogic::ShouldPlayAIFireSfx(Vec3 worldPos) {
     const Ref<Camera> camera = PlayerCam();
     const Ref<Node> listener = camera ? Ref<Node>(&camera->GetNode()) : GameHelper::PlayerGoRef;
-    return !listener || IsWithin(*listener, worldPos, FireSfxMaxDistance);
+    return !listener || IsWithin(*listener, worldPos, aiFireSfxMaxDistanceSqr);
 }
 
 }  // namespace Dunvark

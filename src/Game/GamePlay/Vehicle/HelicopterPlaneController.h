@@ -88,8 +88,8 @@ public:
     void SetEngineForce(float force);
     float DistanceToGround() const { return distanceToGround; }
     Vec3 PointToGround() const { return pointToGround; }
-    int CannonMag() const { return cannon_.Mag(); }
-    int CannonTotal() const { return cannon_.Mag() + cannon_.Reserve(); }
+    int curCannonMag() const { return cannon_.Mag(); }
+    int curCannonTotalAmmo() const { return cannon_.Mag() + cannon_.Reserve(); }
     bool UsesVehicleTpsCamera() const;
     /// After the root was moved from outside: the body starts again at rest, in the air.
     void SyncRigidbodyAfterRootTeleport();

@@ -50,10 +50,10 @@ void PlayerVehicle::OnEnable() {
     listeners_.Add(EventCode::OnInputCtlUIOpened, this, &PlayerVehicle::OnHudOpened);
     listeners_.Add(EventCode::OnVehicleFixing, this, &PlayerVehicle::OnVehicleFixing);
     listeners_.Add(kind_.aimEvent, this, &PlayerVehicle::ToggleAim);
-    listeners_.Add(kind_.destroyEvent, this, &PlayerVehicle::OnDestroyRequest);
 }
 
 void PlayerVehicle::OnStart() {
+    lifeListeners_.Add(kind_.destroyEvent, this, &PlayerVehicle::OnDestroyRequest);
     if (const auto paint = VehicleRoot().GetInChildren<VehicleTeamModelColor>()) paint->SetColorByTeam(Team);
     camera_->fieldOfView = kind_.normalFov;
     GameHelper::AddUICamToCurMainRenderCam(camera_);
@@ -66,6 +66,7 @@ void PlayerVehicle::OnDisable() {
 }
 
 void PlayerVehicle::OnDestroy() {
+    lifeListeners_.RemoveAll();
     if (IsPlayerDrivingThisVehicle()) GameHelper::CurPlayerDrivingVehicle = nullptr;
 }
 

@@ -104,6 +104,8 @@ protected:
 
     /// Emptied when disabled; add to it in OnEnable.
     EventListeners listeners_;
+    /// Kept from the start until the vehicle is destroyed; add to it in OnStart.
+    EventListeners lifeListeners_;
 
 private:
     void OnClickInOrOut(bool enter);

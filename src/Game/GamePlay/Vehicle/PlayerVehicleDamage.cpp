@@ -52,7 +52,8 @@ void PlayerVehicle::OnHpRestore(int restorValue) {
 
 void PlayerVehicle::OnVehicleFixing(Ref<Node> vehicle) {
     const float now = static_cast<float>(Time().Now());
-    if (vehicle != VehicleGo || IsDead() || now - fixTimer < FixInterval) return;
+    // At full hit points the repair is over, and the bar stays hidden.
+    if (vehicle != VehicleGo || IsDead() || CurHp() >= MaxHp() || now - fixTimer < FixInterval) return;
     fixTimer = now;
     OnHpRestore(static_cast<int>(static_cast<float>(MaxHp()) * FixShare));
     Dispatcher::TriggerEvent(EventCode::OnVehicleFixingShowHpBar, CurHpRate());

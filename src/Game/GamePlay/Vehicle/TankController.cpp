@@ -53,8 +53,6 @@ void TankController::DeclareFields(Fields& fields) {
 void TankController::OnEnable() {
     PlayerVehicle::OnEnable();
     listeners_.Add(EventCode::OnTankHandReload, this, &TankController::OnTankHandReload);
-    listeners_.Add(EventCode::OnTankFire, this, &TankController::OnTankFire);
-    listeners_.Add(EventCode::OnTankChangeFireMode, this, &TankController::OnTankChangeFireMode);
 }
 
 void TankController::OnStart() {
@@ -64,6 +62,8 @@ void TankController::OnStart() {
     GameHelper::PlayerTankCannonReloadTimer = 0;
     GameHelper::PlayerTankMachineGunReloadTimer = 0;
     TankAudioSource->SetEnabled(false);
+    lifeListeners_.Add(EventCode::OnTankFire, this, &TankController::OnTankFire);
+    lifeListeners_.Add(EventCode::OnTankChangeFireMode, this, &TankController::OnTankChangeFireMode);
     PlayerVehicle::OnStart();
 }
 

@@ -18,9 +18,11 @@ namespace {
 enum FireAction { ReleaseGun, PressGun, CannonShot };
 enum SelectedGun { CannonMode, MachineGunMode };
 
-constexpr float ShellBlastRadius = 9;        // m
-constexpr float ShellSpeed = 175;            // m/s
-constexpr float DefaultShotInterval = 0.1f;  // s
+constexpr float ShellBlastRadius = 9;                                          // m
+constexpr float ShellSpeed = 175;                                              // m/s
+constexpr float DefaultShotInterval = 0.1f;                                    // s
+constexpr float CannonReloadTime = GameHelper::VehicleBasicReloadCannonTime;   // s
+constexpr float MachineGunReloadTime = GameHelper::VehicleBasicReloadGunTime;  // s
 
 float ShotInterval(const WeaponPropertySObj& gun) {
     return gun.bulletShotPerMin > 0 ? 60.0f / static_cast<float>(gun.bulletShotPerMin) : DefaultShotInterval;
@@ -93,12 +95,10 @@ void TankController::TryFireMachineGun() {
     if (machineGun_.Mag() == 0) ReloadMachineGun();
 }
 
-void TankController::ReloadCannon() {
-    Reload(cannon_, GameHelper::PlayerTankCannonReloadTimer, GameHelper::VehicleBasicReloadCannonTime);
-}
+void TankController::ReloadCannon() { Reload(cannon_, GameHelper::PlayerTankCannonReloadTimer, CannonReloadTime); }
 
 void TankController::ReloadMachineGun() {
-    Reload(machineGun_, GameHelper::PlayerTankMachineGunReloadTimer, GameHelper::VehicleBasicReloadGunTime);
+    Reload(machineGun_, GameHelper::PlayerTankMachineGunReloadTimer, MachineGunReloadTime);
 }
 
 }  // namespace Dunvark

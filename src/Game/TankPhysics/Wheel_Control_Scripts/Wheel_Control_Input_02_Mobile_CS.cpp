@@ -13,12 +13,15 @@ void Wheel_Control_Input_02_Mobile_CS::Get_Input() {
     if (!GameHelper::IsDriveTank_Player()) {
         // Forgetting the throttle keeps the tank from lurching off when it is next entered.
         chassis.moveAxis = currentAxis = targetAxis = Vec2(0);
+        turnVelocity = 0;
         return;
     }
     if (!chassis.isSelected) targetAxis = Vec2(0);
-    currentAxis.x = chassis.isSelected ? TurnTarget() : 0;
+    const float delta = Time().Delta();
+    currentAxis.x =
+        SmoothDamp(currentAxis.x, chassis.isSelected ? TurnTarget() : 0, turnVelocity, TurnSmoothFrames * delta, delta);
     const float rate = chassis.isSelected ? ChooseThrottle() : DriveRate;
-    currentAxis.y = MoveTowards(currentAxis.y, targetAxis.y, rate * Time().Delta());
+    currentAxis.y = MoveTowards(currentAxis.y, targetAxis.y, rate * delta);
     chassis.moveAxis = currentAxis;
 }
 

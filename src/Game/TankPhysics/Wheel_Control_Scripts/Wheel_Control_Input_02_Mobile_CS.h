@@ -15,6 +15,8 @@ private:
     // Throttle per second.
     static constexpr float DriveRate = 2, BrakeRate = 4, CoastRate = 0.2f;
     static constexpr float ReverseThrottle = -0.5f, LeastTurningThrottle = 0.25f;
+    /// The turn's smooth time, in frames: it all but arrives within the frame.
+    static constexpr float TurnSmoothFrames = 0.2f;
 
     static float TurnTarget();
     /// Sets the throttle's target, and returns the rate at which to approach it.
@@ -22,6 +24,7 @@ private:
 
     Vec2 currentAxis{0};
     Vec2 targetAxis{0};
+    float turnVelocity = 0;  ///< of currentAxis.x, per second
 };
 
 }  // namespace Dunvark::Maruvel::Dravik

@@ -1,6 +1,9 @@
+#include "Engine/Character/CharacterMotor.h"
 #include "Game/GamePlay/AI/AIVehicle.h"
 #include "Game/GamePlay/AI/ArenaTest.h"
 #include "Game/GamePlay/AI/InViewChecker.h"
+#include "Game/GamePlay/Player/PlayerLogic.h"
+#include "Game/Save/SaveHelper.h"
 
 namespace Dunvark {
 namespace {
@@ -75,6 +78,36 @@ TEST_F(AIVehicleTest, OneThatDiesOrIsPausedInItsFirstSecondNeverSetsOff) {
     EXPECT_EQ(helicopter->CurState(), AI_HeliAir_Idle);
     EXPECT_EQ(pausedTank->CurState(), AI_Tank_Idle);
     for (const Vehicle& paused : {helicopter, pausedTank}) EXPECT_EQ(Length(paused->NavAgent()->Velocity()), 0);
+}
+
+/// A battle on easy with one enemy tank, and the player on foot.
+class AITankRamTest : public GameTest {
+protected:
+    AITankRamTest() {
+        SaveHelper::SetPlayerHasReadGuide();
+        Play("battle occupy CityCBD soldiers=0 tanks=1 helis=0 difficulty=0\nwait 0.5");
+        for (const auto& [uid, unit] : AIMgr::Instance().AllAIDic) {
+            if (unit && unit->Team == GameHelper::PlayerRivalTeam()) tank = unit.As<AIVehicle>();
+        }
+        if (!tank) throw std::runtime_error("no enemy tank");
+        tank->GetNode().Get<InViewChecker>()->ViewRadius = 0;
+    }
+    ~AITankRamTest() override { GameHelper::CurGameBattleConfigData = before_; }
+
+    Ref<AIVehicle> tank;
+
+private:
+    const GameBattleConfigData before_ = GameHelper::CurGameBattleConfigData;
+};
+
+TEST_F(AITankRamTest, ThePlayerIsHitOnceWhenTheTankRunsIntoHim) {
+    ASSERT_TRUE(RunUntil([&] { return Length(tank->NavAgent()->Velocity()) > 1.5f; }, 10));
+    const Ref<PlayerLogic> player = GameHelper::PlayerGoRef->Get<PlayerLogic>();
+    const Vec3 ahead = Normalized(Flat(tank->NavAgent()->Velocity()));
+    player->GetNode().SetPosition(tank->GetNode().Position() + ahead * 5.0f);
+    player->GetNode().Get<CharacterMotor>()->SetVelocity(Vec3{0});
+    RunSeconds(5);
+    EXPECT_EQ(player->CurHp(), 25) << "a hit of his own 100 hit points, three quarters of it on easy";
 }
 
 }  // namespace

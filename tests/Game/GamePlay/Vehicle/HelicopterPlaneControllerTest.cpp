@@ -154,6 +154,13 @@ TEST_F(HelicopterPlaneControllerTest, TheDestroyRequestKillsItAndThePilotOnEvery
     }
 }
 
+TEST_F(HelicopterPlaneControllerTest, TheDestroyRequestIsHeardEvenWhenDisabled) {
+    Board();
+    heli->SetEnabled(false);
+    Dispatcher::TriggerEvent(EventCode::OnPlayerDestroyHeli);
+    EXPECT_TRUE(heli->IsDead());
+}
+
 TEST_F(HelicopterPlaneControllerTest, TheWreckFallsSpinningAndIsRemoved) {
     Board();
     SetForce(30);
@@ -171,13 +178,13 @@ TEST_F(HelicopterPlaneControllerTest, SixtyFourShotsEmptyItAndAnEmptyPressWarnsO
     Board();
     Dispatcher::TriggerEvent(EventCode::OnHeliAirFireStateChange, true);
     RunSeconds(60);
-    EXPECT_EQ(heli->CannonTotal(), 0);
+    EXPECT_EQ(heli->curCannonTotalAmmo(), 0);
     EXPECT_EQ(GameHelper::PlayerHeliAirReloadTimer, 0);
     Dispatcher::TriggerEvent(EventCode::OnHeliAirFireStateChange, false);
     Dispatcher::TriggerEvent(EventCode::OnHeliAirFireStateChange, true);
     Play("expect toast 弹药不足");
     EXPECT_TRUE(heli->RefillAllAmmo());
-    EXPECT_EQ(heli->CannonMag(), 8);
+    EXPECT_EQ(heli->curCannonMag(), 8);
     Dispatcher::TriggerEvent(EventCode::OnHeliAirFireStateChange, false);
     EXPECT_FALSE(heli->RefillAllAmmo());
 }

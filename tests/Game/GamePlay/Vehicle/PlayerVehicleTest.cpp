@@ -7,6 +7,7 @@
 #include "Game/GamePlay/AI/AIMgr.h"
 #include "Game/GamePlay/GameMode/OccupyMode/VehicleSpawner.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
+#include "Game/GamePlay/Misc/Joystick/JoystickRight.h"
 #include "Game/GamePlay/Vehicle/PlayerVehicle.h"
 #include "Game/GamePlay/Vehicle/VehicleAmmoNode.h"
 #include "Game/GamePlay/Vehicle/VehicleColDamageDetecter.h"
@@ -131,6 +132,27 @@ TEST_F(PlayerVehicleTest, ChecksFillTheTeamsOnceAndAWreckThrowsItsDriverOut) {
     RunSeconds(5);
     EXPECT_FALSE(vehicle);
     EXPECT_FALSE(GameHelper::IsPlayerDrivingVehicle());
+}
+
+TEST_F(PlayerVehicleTest, RepairShowsItsBarOnlyOverAVehicleThatLacksHitPoints) {
+    SaveHelper::SetPlayerHasReadGuide();
+    Play("battle occupy CityCBD soldiers=0 tanks=1 helis=1\nwait 2");
+    for (const std::string vehicleName : {"TankPlayer", "HelicopterPlayer"}) {
+        SCOPED_TRACE(vehicleName);
+        Play(fmt::format("goto {}\nwait 0.3", vehicleName));
+        const Ref<CharacterBase> vehicle = GameHelper::DetectPlayerCanDriveVehicle.As<CharacterBase>();
+        ASSERT_TRUE(vehicle);
+        const struct Release {
+            ~Release() { JoystickRight::IsPressVehicleFixBtn = false; }
+        } release;
+        JoystickRight::IsPressVehicleFixBtn = true;
+        Play("wait 1\nexpect hidden rectFixVehicleHpRate");
+        vehicle->SetCurHp(vehicle->MaxHp() - 1);
+        Play("wait 0.1\nexpect shown rectFixVehicleHpRate");
+        EXPECT_EQ(vehicle->CurHp(), vehicle->MaxHp());
+        JoystickRight::IsPressVehicleFixBtn = false;
+        Play("wait 2\nexpect hidden rectFixVehicleHpRate");
+    }
 }
 
 }  // namespace

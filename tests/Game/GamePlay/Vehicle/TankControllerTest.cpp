@@ -113,6 +113,18 @@ TEST_F(TankControllerTest, OnlyEnemyBlastsHurtItAndItSmokesWhenLow) {
     EXPECT_FALSE(tank->LowHpFireAndSmokeVfx->IsRunning());
 }
 
+TEST_F(TankControllerTest, ItHearsTheWeaponButtonsAndTheDestroyRequestEvenWhenDisabled) {
+    tank->SetEnabled(false);
+    Dispatcher::TriggerEvent(EventCode::OnTankChangeFireMode, 1);
+    Dispatcher::TriggerEvent(EventCode::OnTankFire, 2);
+    Play("wait 0.1\nexpect text tmpTankCannonAmmo 1/34");
+    Dispatcher::TriggerEvent(EventCode::OnTankChangeFireMode, 0);
+    Dispatcher::TriggerEvent(EventCode::OnTankFire, 2);
+    Play("wait 0.1\nexpect text tmpTankCannonAmmo 0/34");
+    Dispatcher::TriggerEvent(EventCode::OnPlayerDestroyTank);
+    EXPECT_TRUE(tank->IsDead());
+}
+
 TEST_F(TankControllerTest, LeavingLetsGoOfTheButtons) {
     using Keys = Maruvel::Dravik::Key_Bindings_CS;
     Keys::IsForwardButtonPressing = Keys::IsStopButtonPressing = Keys::IsFireButtonPressing = true;
