@@ -20,6 +20,18 @@ TEST_F(ResMgrTest, APathKeepsItsFirstResult) {
     EXPECT_FALSE(resources.Load<TextAsset>("Late"));
 }
 
+TEST_F(ResMgrTest, ClearingLetsTheEngineDropWhatNothingUses) {
+    WriteAsset("Note.csv", "old");
+    WriteAsset("Kept.csv", "old");
+    const AssetRef<TextAsset> kept = resources.Load<TextAsset>("Kept");
+    ASSERT_EQ(resources.Load<TextAsset>("Note")->text, "old");
+    WriteAsset("Note.csv", "new");
+    WriteAsset("Kept.csv", "new");
+    resources.ClearRes();
+    EXPECT_EQ(resources.Load<TextAsset>("Note")->text, "new");
+    EXPECT_EQ(resources.Load<TextAsset>("Kept"), kept);
+}
+
 TEST_F(ResMgrTest, OnlyAnUncachedLoadWaits) {
     WriteAsset("Crate.template.json", "{}");
     int arrived = 0;
