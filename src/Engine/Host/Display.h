@@ -9,7 +9,8 @@ namespace Dunvark {
 
 class GlWindow;
 
-/// Which way up the screen is held. A landscape left screen has its top edge on the holder's left.
+/// Which way up the screen is held. A landscape left screen has its top edge on the holder's left. A screen free to
+/// turn is said to be on AutoRotation, which Display::Orientation never reports: it tells the way it is held now.
 enum class ScreenOrientation { AutoRotation, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 
 /// The screen that the game is shown on. Sizes are in pixels and never below one.
