@@ -79,6 +79,20 @@ AssetStore::Entry* AssetStore::Fetch(const AssetKind& kind, std::string_view pat
     return &entry;
 }
 
+void AssetStore::UnloadUnused() {
+    const auto unused = [](const AssetRef<void>& asset) { return asset && asset.use_count() == 1; };
+    // An asset that held another lets it go, so the sweep runs until nothing more is freed.
+    for (bool freed = true; freed;) {
+        freed = false;
+        for (auto& [kind, entries] : entries_) {
+            freed |= std::erase_if(entries, [&](const auto& entry) { return unused(entry.second.asset); }) > 0;
+        }
+        for (auto& [kind, assets] : inPlace_) {
+            freed |= std::erase_if(assets, [&](const auto& entry) { return unused(entry.second); }) > 0;
+        }
+    }
+}
+
 std::optional<fs::path> AssetStore::Locate(const std::string& name) const {
     for (const fs::path& root : roots_) {
         std::error_code ignored;

@@ -46,6 +46,10 @@ public:
     /// for each that is broken or of no known kind.
     [[nodiscard]] std::vector<std::string> LoadEverything();
 
+    /// Forgets every loaded asset that nothing else holds, so that its memory is freed and a later load reads its file
+    /// again. Failures stay known.
+    void UnloadUnused();
+
     /// Reads a file, uncached. Throws DataError when it is missing.
     AssetFile Read(std::string_view path, std::string_view extension) const;
 

@@ -9,6 +9,18 @@
 #include "Engine/Input/InputState.h"
 
 namespace Dunvark {
+namespace {
+
+ScreenOrientation OrientationOf(SDL_DisplayOrientation orientation) {
+    switch (orientation) {
+        case SDL_ORIENTATION_PORTRAIT: return ScreenOrientation::Portrait;
+        case SDL_ORIENTATION_PORTRAIT_FLIPPED: return ScreenOrientation::PortraitUpsideDown;
+        case SDL_ORIENTATION_LANDSCAPE_FLIPPED: return ScreenOrientation::LandscapeRight;
+        default: return ScreenOrientation::LandscapeLeft;  // also a monitor that does not say
+    }
+}
+
+}  // namespace
 
 Display::Display(const DisplayOptions& options)
     : mode_(options.mode), width_(std::max(options.width, 1)), height_(std::max(options.height, 1)) {
@@ -28,6 +40,10 @@ void Display::Resize(int width, int height) {
     if (mode_ == DisplayMode::Window) return;
     width_ = width;
     height_ = height;
+}
+
+void Display::Rotate(ScreenOrientation orientation) {
+    if (mode_ != DisplayMode::Window) orientation_ = orientation;
 }
 
 void Display::RequireGl() {
@@ -56,6 +72,7 @@ void Display::PollEvents() {
 void Display::ReadWindowState() {
     const glm::ivec2 size = window_->PixelSize();
     minimised_ = window_->IsMinimised() || size.x < 1 || size.y < 1;
+    orientation_ = OrientationOf(SDL_GetDisplayOrientation(SDL_GetWindowDisplayIndex(window_->Handle())));
     if (minimised_) return;
     width_ = size.x;
     height_ = size.y;

@@ -9,6 +9,10 @@ namespace Dunvark {
 
 class GlWindow;
 
+/// Which way up the screen is held. A landscape left screen has its top edge on the holder's left. A screen free to
+/// turn is said to be on AutoRotation, which Display::Orientation never reports: it tells the way it is held now.
+enum class ScreenOrientation { AutoRotation, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+
 /// The screen that the game is shown on. Sizes are in pixels and never below one.
 class Display {
 public:
@@ -30,6 +34,10 @@ public:
     Area SafeArea() const { return {Vec2(0), Size()}; }
     /// A window takes its new size when the desktop grants it; the other modes take it at once.
     void Resize(int width, int height);
+    /// A window's is that of the monitor it is on; the other modes keep the one they were last given.
+    ScreenOrientation Orientation() const { return orientation_; }
+    /// Turns the screen of the modes without a window, as a handheld device would be turned.
+    void Rotate(ScreenOrientation orientation);
 
     /// Whether this frame is to be drawn: not in mode None, nor while minimised.
     bool IsDrawing() const { return mode_ != DisplayMode::None && !minimised_; }
@@ -52,6 +60,7 @@ private:
     int width_;
     int height_;
     bool minimised_ = false;
+    ScreenOrientation orientation_ = ScreenOrientation::LandscapeLeft;
     std::unique_ptr<GlWindow> window_;
 };
 

@@ -16,6 +16,7 @@ void ServiceSettings::DeclareFields(Fields& fields) {
     FIELD(storeClientToken);
     FIELD(advertAppId);
     FIELD(rewardedSlotId);
+    FIELD(advertMediationConfig);
     FIELD(complianceCode);
 }
 

@@ -15,7 +15,8 @@ struct ServiceSettings {
     std::string storeClientToken;
     std::string advertAppId;
     std::string rewardedSlotId;
-    int complianceCode = 500;  ///< what the local store's play-time check answers
+    std::string advertMediationConfig;  ///< the text that the advert network's mediation is configured with
+    int complianceCode = 500;           ///< what the local store's play-time check answers
 
     void DeclareFields(Fields& fields);
 

@@ -22,12 +22,23 @@ public:
         std::string failure{};  ///< empty unless the call failed or was cancelled
     };
 
+    /// What the store is set up with.
+    struct Settings {
+        std::string clientId;
+        std::string clientToken;         ///< a secret
+        bool logging = false;            ///< the store's own log
+        std::string region;              ///< where the accounts are kept, as the store names it
+        std::string language;            ///< of the store's screens
+        bool showAccountSwitch = false;  ///< whether the play-time check offers another account
+        bool useAgeRange = false;        ///< whether the play-time check asks for the player's age
+    };
+
     using AccountCallback = std::function<void(const AccountResult&)>;
     using ComplianceCallback = std::function<void(int code, const std::string& message)>;
 
     virtual ~StoreService() = default;
 
-    virtual void Initialise(const std::string& clientId, const std::string& clientToken) = 0;
+    virtual void Initialise(const Settings& settings) = 0;
     /// The account that the device remembers, if any.
     virtual void GetCurrentAccount(Owner owner, AccountCallback callback) = 0;
     virtual void LogIn(const std::vector<std::string>& scopes, Owner owner, AccountCallback callback) = 0;

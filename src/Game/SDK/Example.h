@@ -1,5 +1,7 @@
 #pragma once
 
+#include <thread>
+
 #include "Engine/Host/AdvertService.h"
 #include "Engine/Scene/Component.h"
 
@@ -11,6 +13,8 @@ class Text;
 class Example final : public Component {
 public:
     static constexpr bool useMediation = true;
+    /// A reward is paid only on this thread, the one that made the component.
+    static inline std::thread::id MainThreadId;
 
     Ref<Text> information;  ///< holds the last reward message
     std::function<void()> OnVedioFinishRewardsCb;
@@ -21,14 +25,16 @@ public:
     void OnCreate() override;
     void OnStart() override;
 
-    void LoadRewardAd();
-    void LoadMediationRewardAd() { LoadRewardAd(); }
-    void ShowRewardAd();
-    void ShowMediationRewardAd() { ShowRewardAd(); }
+    void LoadRewardAd() { LoadReward(); }
+    void LoadMediationRewardAd() { LoadReward(); }
+    void ShowRewardAd() { ShowReward(); }
+    void ShowMediationRewardAd() { ShowReward(); }
     void AutoLoadRewardAdOnTime();
     void CheckShowAdOnLoaded();
 
 private:
+    void LoadReward();
+    void ShowReward();
     void OnReward(bool valid, const std::string& message);
 
     std::string slotId_;

@@ -33,7 +33,13 @@ void MainStoreChannel::OnCreate() {
 
 void MainStoreChannel::OnStart() {
     const ServiceSettings settings = ServiceSettings::Read();
-    Store().Initialise(settings.storeClientId, settings.storeClientToken);
+    Store().Initialise({.clientId = settings.storeClientId,
+                        .clientToken = settings.storeClientToken,
+                        .logging = false,
+                        .region = "CN",
+                        .language = "zh-Hans",
+                        .showAccountSwitch = true,
+                        .useAgeRange = false});
     Store().SetComplianceCallback(*this, [this](int code, const std::string&) { ComplianceCallback(code); });
     Store().GetCurrentAccount(*this, [this](const StoreService::AccountResult& result) {
         if (!result.failure.empty()) Log::Info("本地无有效用户信息：{}", result.failure);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -63,9 +64,10 @@ public:
     /// Gives an empty slot its default weapon.
     static std::string GetEquipedWeaponName(WeaponIndexType slot);
     static bool SaveEquipedWeapon(WeaponIndexType slot, const std::string& weaponName);
-    static bool IsUnlockedAttachmentOrSkin(const std::string& weaponUName, const std::string& itemUName);
-    static bool UnlockAttachmentOrSkin(const std::string& weaponUName, const std::string& itemUName);
-    static bool IsEquippedAttachmentOrSkin(const std::string& weaponUName, const std::string& itemUName);
+    static bool IsUnlockedAttachmentOrSkin(const std::string& weaponUName,
+                                           const std::string& weaponAttachmentOrSkinUName);
+    static bool UnlockAttachmentOrSkin(const std::string& weaponUName, const std::string& weaponAttachmentOrSkinUName);
+    static bool IsEquippedAttachmentOrSkin(const std::string& weaponUName, const std::string& attachmentOrSkinUName);
     static bool SaveEquipAttachment(const std::string& weaponUName, const std::string& weaponAttachmentUName);
     /// Takes off whichever sight is mounted.
     static bool SaveUnEquipAttachment(const std::string& weaponUName, const std::string& weaponAttachmentUName);
@@ -106,6 +108,11 @@ public:
     static void HoldSettingWrites();
     static void ReleaseSettingWrites();
     static bool ResetAllSensitivitySetting(bool triggerSaveEvent);
+
+    // The limits that the rules and the users of the settings keep to. `min` is not above `max`.
+    static float Clamp(float value, float min, float max) { return std::clamp(value, min, max); }
+    static int Clamp(int value, int min, int max) { return std::clamp(value, min, max); }
+    static float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
     static bool MathfApproximately(float a, float b);
 };
 

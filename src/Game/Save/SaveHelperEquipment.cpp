@@ -89,26 +89,31 @@ bool SaveHelper::SaveEquipedWeapon(WeaponIndexType slot, const std::string& weap
     return SavePlayerData(data, false);
 }
 
-bool SaveHelper::IsUnlockedAttachmentOrSkin(const std::string& weaponUName, const std::string& itemUName) {
-    if (weaponUName.empty() || itemUName.empty()) return false;
-    const bool isFree = std::ranges::any_of(
-        ConfigMgr::Instance().ShopCfgDic, [&](const ShopCfg& row) { return row.UName == itemUName && row.Price == 0; });
-    return isFree || Contains(GetPlayerSaveData().UnlockedWeaponAttachmentAndSkinDic[weaponUName], itemUName);
+bool SaveHelper::IsUnlockedAttachmentOrSkin(const std::string& weaponUName,
+                                            const std::string& weaponAttachmentOrSkinUName) {
+    if (weaponUName.empty() || weaponAttachmentOrSkinUName.empty()) return false;
+    const bool isFree = std::ranges::any_of(ConfigMgr::Instance().ShopCfgDic, [&](const ShopCfg& row) {
+        return row.UName == weaponAttachmentOrSkinUName && row.Price == 0;
+    });
+    return isFree ||
+           Contains(GetPlayerSaveData().UnlockedWeaponAttachmentAndSkinDic[weaponUName], weaponAttachmentOrSkinUName);
 }
 
-bool SaveHelper::UnlockAttachmentOrSkin(const std::string& weaponUName, const std::string& itemUName) {
-    if (weaponUName.empty() || itemUName.empty()) return false;
+bool SaveHelper::UnlockAttachmentOrSkin(const std::string& weaponUName,
+                                        const std::string& weaponAttachmentOrSkinUName) {
+    if (weaponUName.empty() || weaponAttachmentOrSkinUName.empty()) return false;
     PlayerSaveData data = GetPlayerSaveData();
-    return !AddOnce(data.UnlockedWeaponAttachmentAndSkinDic[weaponUName], itemUName) || SavePlayerData(data, false);
+    return !AddOnce(data.UnlockedWeaponAttachmentAndSkinDic[weaponUName], weaponAttachmentOrSkinUName) ||
+           SavePlayerData(data, false);
 }
 
-bool SaveHelper::IsEquippedAttachmentOrSkin(const std::string& weaponUName, const std::string& itemUName) {
-    const ShopCfg* item = ConfigMgr::Instance().GetShopCfgByName(itemUName);
-    if (weaponUName.empty() || itemUName.empty() || !item) return false;
+bool SaveHelper::IsEquippedAttachmentOrSkin(const std::string& weaponUName, const std::string& attachmentOrSkinUName) {
+    const ShopCfg* item = ConfigMgr::Instance().GetShopCfgByName(attachmentOrSkinUName);
+    if (weaponUName.empty() || attachmentOrSkinUName.empty() || !item) return false;
     for (WeaponInfoSaveData& info : GetPlayerSaveData().WeaponInfoList) {
         if (info.WeaponUName != weaponUName) continue;
-        if (item->ShopType == ShopCfg::AimSight && info.AttachmentDic[Sight] == itemUName) return true;
-        if (item->ShopType == ShopCfg::Skin && info.WeaponSkinName == itemUName) return true;
+        if (item->ShopType == ShopCfg::AimSight && info.AttachmentDic[Sight] == attachmentOrSkinUName) return true;
+        if (item->ShopType == ShopCfg::Skin && info.WeaponSkinName == attachmentOrSkinUName) return true;
     }
     return false;
 }

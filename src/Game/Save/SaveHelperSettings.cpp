@@ -45,7 +45,7 @@ std::optional<SettingSaveData> unwritten;  ///< only during a hold
 /// True when it changed the value.
 template <class T>
 bool Limit(T& value, Limits<T> limits) {
-    const T limited = std::clamp(value, limits.lowest, limits.highest);
+    const T limited = SaveHelper::Clamp(value, limits.lowest, limits.highest);
     if (SaveHelper::MathfApproximately(static_cast<float>(value), static_cast<float>(limited))) return false;
     value = limited;
     return true;

@@ -58,6 +58,19 @@ TEST_F(AssetStoreTest, DataAssetsOverrideTheirBaseAndUseNamesAndOtherAssets) {
     EXPECT_EQ(big->spare->spare, Assets().Require<Gadget>("Plain"));
 }
 
+TEST_F(AssetStoreTest, UnloadingFreesWhatOnlyTheStoreHolds) {
+    WriteAsset("Plain.gadget.json", R"({"size": 1})");
+    WriteAsset("Big.gadget.json", R"({"spare": "Plain"})");
+    WriteAsset("Held.gadget.json", R"({"size": 1})");
+    const auto held = Assets().Require<Gadget>("Held");
+    std::weak_ptr<const Gadget> plain = Assets().Require<Gadget>("Big")->spare;
+    for (const char* name : {"Plain", "Held"}) WriteAsset(std::string(name) + ".gadget.json", R"({"size": 2})");
+    Assets().UnloadUnused();
+    EXPECT_TRUE(plain.expired()) << "freed once what held it was";
+    EXPECT_EQ(Assets().Require<Gadget>("Plain")->size, 2);
+    EXPECT_EQ(Assets().Require<Gadget>("Held"), held);
+}
+
 TEST_F(AssetStoreTest, ErrorsNameTheFileAndTheFault) {
     const std::pair<const char*, const char*> cases[] = {
         {"{", ""},

@@ -1,4 +1,5 @@
 #include "Engine/Core/Clock.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Host/ServiceSettings.h"
 #include "Engine/Scene/SceneLoader.h"
 #include "Engine/Widgets/WidgetTest.h"
@@ -68,6 +69,29 @@ TEST_F(StoreTest, BrokenSettingsAreIgnoredWithoutQuotingTheToken) {
     dataDir.Write("services.json", R"({"complianceCode": 1, "storeClientToken": "Secret)");
     EXPECT_EQ(ServiceSettings::Read().complianceCode, 500);
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::Not(HasSubstr("Secret"))));
+}
+
+TEST_F(StoreTest, TheServicesHearEverySettingAndLogNoSecret) {
+    dataDir.Write("services.json", R"({"storeClientId": "secretid", "storeClientToken": "SecretToken",
+        "advertAppId": "SecretApp", "rewardedSlotId": "SecretSlot", "advertMediationConfig": "SecretConfig"})");
+    std::vector<std::string> lines;
+    const Log::Subscription listening([&](const Log::Entry& entry) { lines.emplace_back(entry.message); });
+    Start();
+    ADSdkMgr::Instance().ShowVideoAd([] {});
+    RunSeconds(1);
+
+    const auto said = [&](std::string_view text) {
+        return std::ranges::count_if(lines,
+                                     [&](const std::string& line) { return line.find(text) != std::string::npos; }) > 0;
+    };
+    for (const char* setting :
+         {"token given", "logging off", "region CN", "language zh-Hans", "account switch shown", "age range not used",
+          "app name Dunvark", "mediation on", "mediation configuration given", "position 39.4, 115.7", "motion_info=1",
+          "bum_limit_personal_cpus=0", "installUninstallListen=1", "programmatic recommendation off", "slot id given",
+          "x 777", "bid notices on", "ready: true"}) {
+        EXPECT_TRUE(said(setting)) << setting;
+    }
+    EXPECT_FALSE(said("ecret"));
 }
 
 class AdvertTest : public WidgetTest {

@@ -26,6 +26,22 @@ TEST_F(ScreenFittingTest, ASafeAreaMovesOnlyTheEdgesThatConform) {
     EXPECT_EQ(panel.Anchors().min, Vec2(0, 0));
 }
 
+TEST_F(ScreenFittingTest, ASafeAreaFitsAgainWhenTheScreenTurns) {
+    Node& node = world.Create("panel");
+    Rect& panel = Rect::Of(node);
+    node.Add<SafeArea>();
+    RunFrames(1);
+    const Area fitted = panel.Anchors();
+    panel.SetAnchors({Vec2(0.2f), Vec2(0.8f)});
+    RunFrames(1);
+    EXPECT_EQ(panel.Anchors().min, Vec2(0.2f)) << "nothing changed, so nothing is fitted";
+
+    Screen().Rotate(ScreenOrientation::LandscapeRight);
+    RunFrames(1);
+    EXPECT_EQ(panel.Anchors().min, fitted.min);
+    EXPECT_EQ(panel.Anchors().max, fitted.max);
+}
+
 TEST_F(ScreenFittingTest, TheFrameRateSettlesOnTheRealOne) {
     const Ref<Text> label = Instantiate(*Assets().Require<Template>("UI/FpsCounter"))->GetInChildren<Text>();
     frameSeconds = 1 / 30.5f;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Host/Private/HostPanels.h"
 #include "Engine/Scheduling/Timer.h"
 #include "Engine/Widgets/Image.h"
@@ -46,10 +47,47 @@ private:
     bool shown_ = false;
 };
 
+const char* GivenOrMissing(const std::string& secret) { return secret.empty() ? "missing" : "given"; }
+const char* OnOrOff(bool on) { return on ? "on" : "off"; }
+
+std::string Listed(const AdvertService::Entries& entries) {
+    std::string text;
+    for (const auto& [key, value] : entries) text += fmt::format("{}{}={}", text.empty() ? "" : " ", key, value);
+    return "{" + text + "}";
+}
+
 }  // namespace
 
-void LocalAdverts::LoadRewarded(const std::string& slotId, Owner owner, std::function<void(const LoadResult&)> done) {
-    const auto answer = [this, hasSlot = !slotId.empty(), done = std::move(done)] {
+void LocalAdverts::Initialise(const Settings& settings, Owner owner, Ready done) {
+    const Privacy& privacy = settings.privacy;
+    Log::Info(
+        "local adverts set up, without a network: app id {}, app name {}, mediation {}, debug {}, user segment "
+        "{}, mediation configuration {}, location {}, phone state {}, position {}, {}, user privacy {}, "
+        "device id {}, personal advert limit {}, programmatic recommendation {}, age group {}, paid {}, "
+        "title bar theme {}, keywords \"{}\"",
+        GivenOrMissing(settings.appId), settings.appName, OnOrOff(settings.useMediation), OnOrOff(settings.debug),
+        Listed(settings.userSegment), GivenOrMissing(settings.mediationConfig), OnOrOff(privacy.useLocation),
+        OnOrOff(privacy.usePhoneState), privacy.latitude, privacy.longitude, Listed(privacy.userPrivacy),
+        OnOrOff(privacy.useDeviceId), OnOrOff(privacy.limitPersonalAds), OnOrOff(privacy.programmaticRecommendation),
+        settings.ageGroup, settings.paid ? "yes" : "no", settings.titleBarTheme, settings.keywords);
+    hasAppId_ = !settings.appId.empty();
+    const auto answer = [this, done] { done(hasAppId_, hasAppId_ ? "set up" : "no app id is set"); };
+    After(owner, 0, answer, TimeBase::Real);
+}
+
+void LocalAdverts::Start(Owner owner, Ready done) {
+    started_ = hasAppId_;
+    const auto answer = [this, done] { done(started_, started_ ? "started" : "not set up"); };
+    After(owner, 0, answer, TimeBase::Real);
+}
+
+void LocalAdverts::LoadRewarded(const RewardedSlot& slot, Owner owner, std::function<void(const LoadResult&)> done) {
+    Log::Info(
+        "local advert requested: slot id {}, user id {}, orientation {}, reward \"{}\" x {}, media extra \"{}\", "
+        "mediation extras {}, scenario {}, bid notices {}",
+        GivenOrMissing(slot.slotId), slot.userId, slot.orientation, slot.rewardName, slot.rewardAmount, slot.mediaExtra,
+        Listed(slot.mediationExtras), slot.scenarioId, OnOrOff(slot.notifyBids));
+    const auto answer = [this, hasSlot = !slot.slotId.empty(), done = std::move(done)] {
         if (started_ && hasSlot) {
             done({.advert = std::make_shared<LocalAdvert>()});
         } else {

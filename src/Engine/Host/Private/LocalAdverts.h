@@ -7,10 +7,13 @@ namespace Dunvark {
 /// Stands in for an advert network: every advert is a panel that counts five seconds down, pays and closes.
 class LocalAdverts final : public AdvertService {
 public:
-    void Start(const std::string& appId, bool /*useMediation*/) override { started_ = !appId.empty(); }
-    void LoadRewarded(const std::string& slotId, Owner owner, std::function<void(const LoadResult&)> done) override;
+    /// Logs what it was given, but no secret.
+    void Initialise(const Settings& settings, Owner owner, Ready done) override;
+    void Start(Owner owner, Ready done) override;
+    void LoadRewarded(const RewardedSlot& slot, Owner owner, std::function<void(const LoadResult&)> done) override;
 
 private:
+    bool hasAppId_ = false;
     bool started_ = false;
 };
 

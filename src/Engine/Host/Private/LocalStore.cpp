@@ -24,8 +24,14 @@ void AnswerLater(Owner owner, const StoreService::AccountCallback& callback, Sto
 
 }  // namespace
 
-void LocalStore::Initialise(const std::string& clientId, const std::string& clientToken) {
-    initialised_ = !clientId.empty() && !clientToken.empty();
+void LocalStore::Initialise(const Settings& settings) {
+    initialised_ = !settings.clientId.empty() && !settings.clientToken.empty();
+    Log::Info(
+        "local store set up, without a network: client id {}, token {}, logging {}, region {}, language {}, "
+        "account switch {}, age range {}",
+        settings.clientId.empty() ? "missing" : "given", settings.clientToken.empty() ? "missing" : "given",
+        settings.logging ? "on" : "off", settings.region, settings.language,
+        settings.showAccountSwitch ? "shown" : "hidden", settings.useAgeRange ? "used" : "not used");
 }
 
 StoreService::AccountResult LocalStore::CurrentAccount() {

@@ -10,7 +10,8 @@ class Node;
 /// Stands in for a store without any network. Its one account is remembered in the data folder.
 class LocalStore final : public StoreService {
 public:
-    void Initialise(const std::string& clientId, const std::string& clientToken) override;
+    /// Logs what it was given, but no id or token.
+    void Initialise(const Settings& settings) override;
     void GetCurrentAccount(Owner owner, AccountCallback callback) override;
     void LogIn(const std::vector<std::string>& scopes, Owner owner, AccountCallback callback) override;
     void LogOut() override;

@@ -18,9 +18,9 @@ std::optional<int> CardBonus(int reward, bool isUsed, int cardsHeld) {
 
 BattlePayout::BattlePayout(const BattleRewards& rewards, const PlayerSaveData& player)
     : rewards_(rewards),
-      bonuses_{.exp = CardBonus(rewards.exp, player.UseAddExpCard, player.ExpAddCard),
-               .gold = CardBonus(rewards.gold, player.UseAddGoldCard, player.GoldAddCard),
-               .gem = CardBonus(rewards.gem, player.UseAddGemCard, player.GemAddCard)} {}
+      bonuses_{.expCardAddExp = CardBonus(rewards.rewardExp, player.UseAddExpCard, player.ExpAddCard),
+               .goldCardAddGold = CardBonus(rewards.rewardGold, player.UseAddGoldCard, player.GoldAddCard),
+               .gemCardAddGem = CardBonus(rewards.rewardGem, player.UseAddGemCard, player.GemAddCard)} {}
 
 bool BattlePayout::GiveRewards() {
     const auto pay = [this](int& amount, int& cards, int reward, std::optional<int> bonus) {
@@ -28,9 +28,9 @@ bool BattlePayout::GiveRewards() {
         if (bonus && !areCardsSpent_) SaveHelper::AddAmount(cards, -1);
     };
     const bool isSaved = SaveHelper::ChangePlayerData([&](PlayerSaveData& player) {
-        pay(player.PlayerExp, player.ExpAddCard, rewards_.exp, bonuses_.exp);
-        pay(player.Gold, player.GoldAddCard, rewards_.gold, bonuses_.gold);
-        pay(player.Gem, player.GemAddCard, rewards_.gem, bonuses_.gem);
+        pay(player.PlayerExp, player.ExpAddCard, rewards_.rewardExp, bonuses_.expCardAddExp);
+        pay(player.Gold, player.GoldAddCard, rewards_.rewardGold, bonuses_.goldCardAddGold);
+        pay(player.Gem, player.GemAddCard, rewards_.rewardGem, bonuses_.gemCardAddGem);
     });
     if (!isSaved) {
         SoundMgr::Instance().PlayUISound("Alert");

@@ -14,9 +14,9 @@ class BattlePayout {
 public:
     /// Each is there when a card of its kind is in use.
     struct CardBonuses {
-        std::optional<int> exp;
-        std::optional<int> gold;
-        std::optional<int> gem;
+        std::optional<int> expCardAddExp;
+        std::optional<int> goldCardAddGold;
+        std::optional<int> gemCardAddGem;
     };
 
     BattlePayout(const BattleRewards& rewards, const PlayerSaveData& player);

@@ -39,9 +39,9 @@ BattleRewards BattleRewards::For(const BattleResultData& result, float difficult
     const int feats = result.DestroyVehicleCount + result.OccupyPointCount;
     const int gems = Times(gemRates.perVehicle, result.DestroyVehicleCount) +
                      Times(gemRates.perKill, result.KillCount) + Times(gemRates.perPoint, result.OccupyPointCount);
-    return {.exp = Times(difficultyFactor, std::max(0, result.TotalScore)),
-            .gold = Times(difficultyFactor, feats * GoldPerFeat + result.KillCount * GoldPerKill),
-            .gem = Times(difficultyFactor, gems)};
+    return {.rewardExp = Times(difficultyFactor, std::max(0, result.TotalScore)),
+            .rewardGold = Times(difficultyFactor, feats * GoldPerFeat + result.KillCount * GoldPerKill),
+            .rewardGem = Times(difficultyFactor, gems)};
 }
 
 }  // namespace Dunvark

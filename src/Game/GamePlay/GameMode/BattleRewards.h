@@ -31,9 +31,9 @@ struct BattleRewards {
 
     bool operator==(const BattleRewards&) const = default;
 
-    int exp = 0;
-    int gold = 0;
-    int gem = 0;
+    int rewardExp = 0;
+    int rewardGold = 0;
+    int rewardGem = 0;
 };
 
 }  // namespace Dunvark

@@ -56,12 +56,12 @@ void AudioSourceSfx3D::OnSettingDataSaved(const SettingSaveData& settings) {
 }
 
 void AudioSourceSfx3D::OnSettingSfx3dVolumeChange(float volume) {
-    settingSfx3dVolume = Clamp01(volume);
+    settingSfx3dVolume = SaveHelper::Clamp01(volume);
     ApplyVolume();
 }
 
 void AudioSourceSfx3D::ApplyVolume() {
-    if (au) au->volume = Clamp01(settingSfx3dVolume * currentVolumeMul);
+    if (au) au->volume = SaveHelper::Clamp01(settingSfx3dVolume * currentVolumeMul);
 }
 
 void AudioSourceSfx3D::Pause() {

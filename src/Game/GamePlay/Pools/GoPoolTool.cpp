@@ -20,9 +20,9 @@ struct Pool {
     Ref<Node> idleParent;
 };
 
-std::array<Pool, static_cast<size_t>(GoPoolType::Max) + 1> pools;
+std::array<Pool, static_cast<size_t>(GoPoolType::Max) + 1> poolsDic;
 
-Pool& PoolOf(GoPoolType type) { return pools.at(static_cast<size_t>(type)); }
+Pool& PoolOf(GoPoolType type) { return poolsDic.at(static_cast<size_t>(type)); }
 
 NodePool::Action SkippingEmpty(GoPoolTool::Action action) {
     return [action = std::move(action)](const Ref<Node>& go) {
@@ -54,7 +54,8 @@ void GoPoolTool::CreatePool(GoPoolType poolType, std::function<Ref<Node>()> crea
                                                 .onGet = SkippingEmpty(std::move(onGet)),
                                                 .onRelease = SkippingEmpty(std::move(onRelease)),
                                                 .onDestroy = SkippingEmpty(std::move(onDestroy)),
-                                                .maxIdle = static_cast<size_t>(maxIdle)});
+                                                .maxIdle = static_cast<size_t>(maxIdle),
+                                                .checkDoubleReturn = CheckOnReturnExsitInPool});
     }
     if (!pool.idleParent) pool.idleParent = &CurrentWorld().Create("Pool_" + std::string(EnumName(poolType)));
 }
@@ -91,7 +92,7 @@ void GoPoolTool::Return(GoPoolType poolType, Ref<Node> go) {
 }
 
 void GoPoolTool::ClearAllPools() {
-    for (Pool& pool : pools) {
+    for (Pool& pool : poolsDic) {
         Pool cleared = std::exchange(pool, {});
         if (cleared.objects) cleared.objects->Clear();
     }

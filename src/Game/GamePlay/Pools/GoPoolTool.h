@@ -18,6 +18,8 @@ public:
     using Action = std::function<void(Node&)>;
 
     static constexpr int DefaultMaxIdle = 10000;
+    /// Whether a pool searches its idle objects on every return. Off, as Return already refuses an idle object.
+    static constexpr bool CheckOnReturnExsitInPool = false;
 
     /// A type that has a pool keeps it, and its actions.
     static void CreatePool(GoPoolType poolType, std::function<Ref<Node>()> create, Action onGet, Action onRelease,

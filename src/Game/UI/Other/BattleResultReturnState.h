@@ -21,20 +21,20 @@ class BattleResultReturnState {
 public:
     /// These two record nothing but a rise.
     static void SetPendingLevelUp(int oldLevel, int newLevel) {
-        if (oldLevel < newLevel) pending_ = {BattleResultReturnProgressKind::LevelIncrease, oldLevel, newLevel, 0, 0};
+        if (oldLevel < newLevel) pending = {BattleResultReturnProgressKind::LevelIncrease, oldLevel, newLevel, 0, 0};
     }
     static void SetPendingStarUp(int oldStars, int newStars) {
-        if (oldStars < newStars) pending_ = {BattleResultReturnProgressKind::StarIncrease, 0, 0, oldStars, newStars};
+        if (oldStars < newStars) pending = {BattleResultReturnProgressKind::StarIncrease, 0, 0, oldStars, newStars};
     }
 
     /// Hands the record out once. Without one, `progress` is all zeros.
     static bool TryConsumePendingProgress(BattleResultReturnProgress& progress) {
-        progress = pending_.value_or(BattleResultReturnProgress{});
-        return std::exchange(pending_, std::nullopt).has_value();
+        progress = pending.value_or(BattleResultReturnProgress{});
+        return std::exchange(pending, std::nullopt).has_value();
     }
 
 private:
-    static inline std::optional<BattleResultReturnProgress> pending_;
+    static inline std::optional<BattleResultReturnProgress> pending;
 };
 
 }  // namespace Dunvark

@@ -73,20 +73,25 @@ void GeneralSettingNode::AddListeners() {
     const auto listen = [this](Ref<Slider> slider, std::function<void(float)> handler) {
         if (slider) slider->onChanged.Connect(*this, std::move(handler));
     };
-    listen(UISfxVolumeSlider, [](float volume) { SoundMgr::Instance().SetUISfxVolume(volume); });
-    listen(BgmVolumeSlider, [](float volume) { SoundMgr::Instance().SetBgmVolume(volume); });
-    listen(GameVolumeSlider, [](float volume) { SoundMgr::Instance().SetGlobalVolume(volume); });
-    listen(MaxFpsSlider, [this](float value) { OnMaxFpsChanged(value); });
-    listen(RenderScaleSlider, [this](float value) { OnRenderScaleChanged(value); });
+    listen(UISfxVolumeSlider, std::bind_front(&GeneralSettingNode::OnUISfxVolumeChanged, this));
+    listen(BgmVolumeSlider, std::bind_front(&GeneralSettingNode::OnBgmVolumeChanged, this));
+    listen(GameVolumeSlider, std::bind_front(&GeneralSettingNode::OnGameVolumeChanged, this));
+    listen(MaxFpsSlider, std::bind_front(&GeneralSettingNode::OnMaxFpsChanged, this));
+    listen(RenderScaleSlider, std::bind_front(&GeneralSettingNode::OnRenderScaleChanged, this));
 
-    for (int quality = MinQuality; quality <= MaxQuality; ++quality) {
-        const Ref<Toggle> toggle = QualityToggle(quality);
-        if (!toggle) continue;
-        toggle->onChanged.Connect(*this, [this, quality](bool on) {
-            if (on) ApplyQuality(quality);
-        });
-    }
+    const auto listenToggle = [this](Ref<Toggle> toggle, void (GeneralSettingNode::*handler)(bool)) {
+        if (toggle) toggle->onChanged.Connect(*this, std::bind_front(handler, this));
+    };
+    listenToggle(QualityLowToggle, &GeneralSettingNode::OnQualityLowToggleChanged);
+    listenToggle(QualityNormalToggle, &GeneralSettingNode::OnQualityNormalToggleChanged);
+    listenToggle(QualityHighToggle, &GeneralSettingNode::OnQualityHighToggleChanged);
 }
+
+void GeneralSettingNode::OnUISfxVolumeChanged(float volume) { SoundMgr::Instance().SetUISfxVolume(volume); }
+
+void GeneralSettingNode::OnBgmVolumeChanged(float volume) { SoundMgr::Instance().SetBgmVolume(volume); }
+
+void GeneralSettingNode::OnGameVolumeChanged(float volume) { SoundMgr::Instance().SetGlobalVolume(volume); }
 
 void GeneralSettingNode::OnMaxFpsChanged(float value) {
     const int fps = std::clamp(static_cast<int>(std::lrint(value)), MinFps, MaxFps);
@@ -101,6 +106,18 @@ void GeneralSettingNode::OnRenderScaleChanged(float value) {
 
 void GeneralSettingNode::ApplyQuality(int qualityIdx) {
     StoreAndApply(&SettingSaveData::QualityIdx, std::clamp(qualityIdx, MinQuality, MaxQuality));
+}
+
+void GeneralSettingNode::OnQualityLowToggleChanged(bool on) {
+    if (on) ApplyQuality(MinQuality);
+}
+
+void GeneralSettingNode::OnQualityNormalToggleChanged(bool on) {
+    if (on) ApplyQuality(MinQuality + 1);
+}
+
+void GeneralSettingNode::OnQualityHighToggleChanged(bool on) {
+    if (on) ApplyQuality(MaxQuality);
 }
 
 void GeneralSettingNode::SetQualityToggleWithoutNotify(int qualityIdx) {

@@ -25,10 +25,16 @@ public:
     void DeclareFields(Fields& fields) override;
     void OnCreate() override;
 
+    void OnUISfxVolumeChanged(float volume);
+    void OnBgmVolumeChanged(float volume);
+    void OnGameVolumeChanged(float volume);
     void OnMaxFpsChanged(float value);
     void OnRenderScaleChanged(float value);
     /// 1 is low, 2 normal and 3 high.
     void ApplyQuality(int qualityIdx);
+    void OnQualityLowToggleChanged(bool on);
+    void OnQualityNormalToggleChanged(bool on);
+    void OnQualityHighToggleChanged(bool on);
 
 private:
     void InitViewData();

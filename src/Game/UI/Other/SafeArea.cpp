@@ -27,20 +27,24 @@ void SafeArea::OnCreate() {
 
 void SafeArea::Refresh() {
     const auto [min, max] = Screen().SafeArea();
-    if (!Panel || (min == LastSafeArea.min && max == LastSafeArea.max && Screen().Size() == LastScreenSize)) return;
-    LastSafeArea = {min, max};
+    const bool unchanged = min == LastSafeArea.min && max == LastSafeArea.max && Screen().Size() == LastScreenSize &&
+                           Screen().Orientation() == LastOrientation;
+    if (!Panel || unchanged) return;
     LastScreenSize = Screen().Size();
-    Apply(LastSafeArea);
+    LastOrientation = Screen().Orientation();
+    Apply({min, max});
 }
 
 void SafeArea::Apply(Area area) {
+    LastSafeArea = area;
     const Vec2 screen = Screen().Size();
     for (int axis = 0; axis < 2; ++axis) {
         if (axis == 0 ? ConformX : ConformY) continue;
         area.min[axis] = 0;
         area.max[axis] = screen[axis];
     }
-    if (std::min({area.min.x, area.min.y, area.max.x, area.max.y}) >= 0) {
+    const bool seen = screen.x >= 1 && screen.y >= 1;
+    if (seen && std::min({area.min.x, area.min.y, area.max.x, area.max.y}) >= 0) {
         Panel->SetAnchors({area.min / screen, area.max / screen});
     }
     if (Logging) {

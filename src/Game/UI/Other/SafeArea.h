@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Host/Display.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Widgets/Area.h"
 
@@ -18,7 +19,7 @@ public:
     void OnCreate() override;
     void OnFrame() override { Refresh(); }
 
-    /// `area` is in pixels.
+    /// `area` is in pixels. Moves no anchor on a screen smaller than a pixel, which a minimised window may report.
     void Apply(Area area);
 
 private:
@@ -27,6 +28,7 @@ private:
     Ref<Rect> Panel;
     Area LastSafeArea;
     Vec2 LastScreenSize{0};
+    ScreenOrientation LastOrientation = ScreenOrientation::AutoRotation;
 };
 
 }  // namespace Dunvark

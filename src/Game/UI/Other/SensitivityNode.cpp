@@ -47,9 +47,7 @@ void SensitivityNode::OnCreate() {
 }
 
 void SensitivityNode::InitViewData() {
-    for (const Ref<Slider> slider : sliders_) {
-        if (slider) slider->SetRange(sensitivityMin, sensitivityMax);
-    }
+    for (const Ref<Slider> slider : sliders_) ConfigureSensitivitySlider(slider);
     RefreshSensitivitySliderValues();
 }
 
@@ -64,8 +62,16 @@ void SensitivityNode::AddListeners() {
 void SensitivityNode::RefreshSensitivitySliderValues() {
     const SettingSaveData settings = SaveHelper::GetSettingSaveData();
     for (size_t i = 0; i < SliderCount; ++i) {
-        if (sliders_[i]) sliders_[i]->SetValueSilently(settings.*Sensitivities[i].setting);
+        SetSliderValueWithoutNotify(sliders_[i], settings.*Sensitivities[i].setting);
     }
+}
+
+void SensitivityNode::ConfigureSensitivitySlider(Ref<Slider> slider) {
+    if (slider) slider->SetRange(sensitivityMin, sensitivityMax);
+}
+
+void SensitivityNode::SetSliderValueWithoutNotify(Ref<Slider> slider, float value) {
+    if (slider) slider->SetValueSilently(value);
 }
 
 void SensitivityNode::OnResetSensitivityBtnClicked() {

@@ -27,6 +27,8 @@ public:
 private:
     void InitViewData();
     void AddListeners();
+    static void ConfigureSensitivitySlider(Ref<Slider> slider);
+    static void SetSliderValueWithoutNotify(Ref<Slider> slider, float value);
 
     std::array<Ref<Slider>, SliderCount> sliders_;  ///< in the order of the source's table
 };

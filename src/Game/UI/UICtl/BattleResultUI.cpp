@@ -83,7 +83,8 @@ void BattleResultUI::ShowEndCamera() {
         camera.SetPosition(match->EndView->Position());
         camera.SetRotation(match->EndView->Rotation());
     }
-    GameHelper::AddUICamToCurMainRenderCam(camera.Get<Camera>());
+    const Ref<Camera> battleEndCam = camera.Get<Camera>();
+    GameHelper::AddUICamToCurMainRenderCam(battleEndCam);
     camera.SetActive(true);
 }
 
@@ -118,14 +119,14 @@ void BattleResultUI::ShowStatistics(const BattleResultData& result) {
 
 void BattleResultUI::ShowRewards() {
     const BattleRewards& rewards = payout_->Rewards();
-    view.tmpGetExp->text = fmt::format("获得经验：{}", rewards.exp);
-    view.tmpGetCoin->text = fmt::format("获得金币：{}", rewards.gold);
-    view.tmpGetGem->text = fmt::format("获得宝石：{}", rewards.gem);
+    view.tmpGetExp->text = fmt::format("获得经验：{}", rewards.rewardExp);
+    view.tmpGetCoin->text = fmt::format("获得金币：{}", rewards.rewardGold);
+    view.tmpGetGem->text = fmt::format("获得宝石：{}", rewards.rewardGem);
 
     const BattlePayout::CardBonuses& bonuses = payout_->Bonuses();
-    ShowCardBonus(view.tmpExpCardExtraAdd, "经验加成卡", bonuses.exp);
-    ShowCardBonus(view.tmpGoldCardExtraAdd, "金币加成卡", bonuses.gold);
-    ShowCardBonus(view.tmpGemCardExtraAdd, "宝石加成卡", bonuses.gem);
+    ShowCardBonus(view.tmpExpCardExtraAdd, "经验加成卡", bonuses.expCardAddExp);
+    ShowCardBonus(view.tmpGoldCardExtraAdd, "金币加成卡", bonuses.goldCardAddGold);
+    ShowCardBonus(view.tmpGemCardExtraAdd, "宝石加成卡", bonuses.gemCardAddGem);
 }
 
 void BattleResultUI::OnClickBackMenu() {

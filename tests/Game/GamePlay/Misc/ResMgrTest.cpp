@@ -8,6 +8,10 @@ namespace {
 
 class ResMgrTest : public EngineTest {
 protected:
+    // The cache outlives the engine, so each test starts and ends without one.
+    ResMgrTest() { resources.ClearRes(); }
+    ~ResMgrTest() override { resources.ClearRes(); }
+
     ResMgr& resources = ResMgr::Instance();
 };
 
@@ -18,6 +22,18 @@ TEST_F(ResMgrTest, APathKeepsItsFirstResult) {
     resources.ClearRes();
     EXPECT_TRUE(resources.LoadAndIns("Late"));
     EXPECT_FALSE(resources.Load<TextAsset>("Late"));
+}
+
+TEST_F(ResMgrTest, ClearingLetsTheEngineDropWhatNothingUses) {
+    WriteAsset("Note.csv", "old");
+    WriteAsset("Kept.csv", "old");
+    const AssetRef<TextAsset> kept = resources.Load<TextAsset>("Kept");
+    ASSERT_EQ(resources.Load<TextAsset>("Note")->text, "old");
+    WriteAsset("Note.csv", "new");
+    WriteAsset("Kept.csv", "new");
+    resources.ClearRes();
+    EXPECT_EQ(resources.Load<TextAsset>("Note")->text, "new");
+    EXPECT_EQ(resources.Load<TextAsset>("Kept"), kept);
 }
 
 TEST_F(ResMgrTest, OnlyAnUncachedLoadWaits) {

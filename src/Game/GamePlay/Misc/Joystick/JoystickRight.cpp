@@ -30,7 +30,8 @@ void JoystickRight::DeclareFields(Fields& fields) {
 void JoystickRight::OnCreate() {
     Init("rectSoldierUIAlphaBg/rectRightJoystick", "rectRightStick");
     shotButton = &Rect::Of(*GetNode().Find("rectSoldierUIAlphaBg/rectRightBtnBg/btnShot"));
-    shotButtonHome_ = shotButton->Position();
+    shotButtonStartPosX = shotButton->Position().x;
+    shotButtonStartPosY = shotButton->Position().y;
 }
 
 void JoystickRight::ShotPress(const PointerEvent& event) {
@@ -40,7 +41,7 @@ void JoystickRight::ShotPress(const PointerEvent& event) {
 
 void JoystickRight::ShotRelease() {
     IsFire = false;
-    if (rightFireBtnFollowFinger) shotButton->SetPosition(shotButtonHome_);
+    if (rightFireBtnFollowFinger) shotButton->SetPosition({shotButtonStartPosX, shotButtonStartPosY});
 }
 
 void JoystickRight::ShotClick(const PointerEvent&) { Dispatcher::TriggerEvent(EventCode::OnSingleShotFire); }

@@ -37,7 +37,8 @@ public:
 
 private:
     Ref<Rect> shotButton;
-    Vec2 shotButtonHome_{0};  ///< from its anchors
+    float shotButtonStartPosX = 0;  ///< its home, from its anchors
+    float shotButtonStartPosY = 0;
 };
 
 }  // namespace Dunvark

@@ -34,6 +34,7 @@ Vec2 LookPadBase<Pad>::GetDeltaInput() {
 template <class Pad>
 void LookPadBase<Pad>::ResetInputData() {
     RotX = RotY = PositionX = PositionY = 0;
+    deltaInputSenStd = 1;
     deltaInput = Vec2(0);
 }
 
@@ -64,13 +65,14 @@ void LookPadBase<Pad>::OnStickyPointerDown(const PointerEvent& event) {
 
 template <class Pad>
 void LookPadBase<Pad>::OnStartMoving(const PointerEvent& event) {
-    start_ = rightJoystick->ScreenPosition();
+    startX = rightJoystick->ScreenPosition().x;
+    startY = rightJoystick->ScreenPosition().y;
     TakeDelta(event);
 }
 
 template <class Pad>
 void LookPadBase<Pad>::Move(const PointerEvent& event) {
-    const Vec2 position = (event.position - start_) / static_cast<float>(stickMovement) * sensitivity;
+    const Vec2 position = (event.position - Vec2(startX, startY)) / static_cast<float>(stickMovement) * sensitivity;
     PositionX = position.x;
     PositionY = position.y;
     CalcRotation();
@@ -80,9 +82,15 @@ void LookPadBase<Pad>::Move(const PointerEvent& event) {
 
 template <class Pad>
 void LookPadBase<Pad>::OnStickyPointerUp(const PointerEvent&) {
+    ReturnToNormalPosition();
+    CalcRotation();
+}
+
+template <class Pad>
+void LookPadBase<Pad>::ReturnToNormalPosition() {
     rightStick->SetLocalPosition(Vec2(0));
     PositionX = PositionY = 0;
-    CalcRotation();
+    // This frame's drag is kept: a finger often moves and lifts within one frame, and that last movement still looks.
 }
 
 template <class Pad>
@@ -94,8 +102,8 @@ void LookPadBase<Pad>::TakeDelta(const PointerEvent& event) const {
 
 template <class Pad>
 void LookPadBase<Pad>::CalcRotation() {
-    RotX = std::fmod(RotX + TurnOf(PositionX, previousPosition_.x), 360.0f);
-    RotY = std::clamp(RotY - TurnOf(PositionY, previousPosition_.y), -rotationYMaxAngle, rotationYMaxAngle);
+    RotX = std::fmod(RotX + TurnOf(PositionX, tempPositionX), 360.0f);
+    RotY = std::clamp(RotY - TurnOf(PositionY, tempPositionY), -rotationYMaxAngle, rotationYMaxAngle);
 }
 
 template class LookPadBase<JoystickRight>;

@@ -39,6 +39,7 @@ protected:
     void Init(std::string_view padPath, std::string_view stickName);
 
 private:
+    void ReturnToNormalPosition();
     void TakeDelta(const PointerEvent& event) const;
     void CalcRotation();
 
@@ -49,8 +50,10 @@ private:
     Ref<Rect> rightJoystick;  ///< the pad, which follows the finger
     Ref<Rect> rightStick;     ///< its child
     int stickMovement = 1;    ///< pixels
-    Vec2 start_{0};
-    Vec2 previousPosition_{0};
+    float startX = 0;         ///< pixels: the pad's position when the drag started
+    float startY = 0;
+    float tempPositionX = 0;  ///< PositionX as CalcRotation last saw it
+    float tempPositionY = 0;
 };
 
 }  // namespace Dunvark

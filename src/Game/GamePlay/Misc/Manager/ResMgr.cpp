@@ -26,6 +26,11 @@ void ResMgr::LoadAsyncAndIns(std::string_view resPath, std::function<void(Ref<No
         resPath, [cb = std::move(cb)](const AssetRef<Template>& source) { cb(InstanceOf(source)); }, owner);
 }
 
+void ResMgr::ClearRes() {
+    resCacheDic.clear();
+    Assets().UnloadUnused();
+}
+
 std::string ResMgr::GetUIPrefabPath(std::string_view name) { return PathIn("Prefab/UI", name); }
 
 std::string ResMgr::GetPlayerFpArmPrefabPath(std::string_view name) { return PathIn("Prefab/PlayerFpArm", name); }
@@ -50,8 +55,8 @@ std::string ResMgr::GetWeaponIconPath(std::string_view name) { return PathIn("Sp
 
 std::string ResMgr::GetMapIconPath(std::string_view name) { return PathIn("Sprite/Icons/Maps", name); }
 
-std::string ResMgr::GetPlayerActionMarkSpritePath(std::string_view name) {
-    return PathIn("Sprite/PlayerActionMark", name);
+std::string ResMgr::GetPlayerActionMarkSpritePath(std::string_view spriteName) {
+    return PathIn("Sprite/PlayerActionMark", spriteName);
 }
 
 std::string ResMgr::GetSfxPath(std::string_view name) { return PathIn("Sound/Sfx", name); }

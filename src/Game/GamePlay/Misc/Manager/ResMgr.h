@@ -38,7 +38,8 @@ public:
     /// A new root made from the template; empty when that does not load.
     Ref<Node> LoadAndIns(std::string_view resPath);
     void LoadAsyncAndIns(std::string_view resPath, std::function<void(Ref<Node>)> cb, Owner owner = NoOwner);
-    void ClearRes() { resCacheDic.clear(); }
+    /// Forgets every path, and lets the engine free the assets that nothing uses any more.
+    void ClearRes();
 
     static std::string GetUIPrefabPath(std::string_view name);
     static std::string GetPlayerFpArmPrefabPath(std::string_view name);
@@ -50,7 +51,7 @@ public:
     static std::string GetPlayerVehicleGoPrefabPath(std::string_view name);
     static std::string GetWeaponIconPath(std::string_view name);
     static std::string GetMapIconPath(std::string_view name);
-    static std::string GetPlayerActionMarkSpritePath(std::string_view name);
+    static std::string GetPlayerActionMarkSpritePath(std::string_view spriteName);
     static std::string GetSfxPath(std::string_view name);
     static std::string GetBgmPath(std::string_view name);
 

@@ -14,8 +14,8 @@ namespace Dunvark {
 namespace {
 
 constexpr size_t InitialSfxSourceCount = 15;
-constexpr float BgmFadeSpeed = 0.7f;
-constexpr float FadeStep = Clock::FixedDelta * BgmFadeSpeed;  // of volume, in each frame
+constexpr float bgmFadeSpeed = 0.7f;
+constexpr float FadeStep = Clock::FixedDelta * bgmFadeSpeed;  // of volume, in each frame
 
 constexpr std::string_view FadeInTag = "FadePlayBgm";
 constexpr std::string_view FadeOutTag = "FadeStopBgm";
@@ -49,10 +49,10 @@ void SoundMgr::InitSoudMgrData() {
 
 void SoundMgr::RefreshVolumeFromSettingData(const SettingSaveData* settingData) {
     const SettingSaveData settings = settingData ? *settingData : SaveHelper::GetSettingSaveData();
-    bgmVolume = Clamp01(settings.BgmVolume);
-    sfxVolume = Clamp01(settings.SfxVolume);
-    uiSfxVolume = Clamp01(settings.UISfxVolume);
-    globalVolume = Clamp01(settings.GlobalVolume);
+    bgmVolume = SaveHelper::Clamp01(settings.BgmVolume);
+    sfxVolume = SaveHelper::Clamp01(settings.SfxVolume);
+    uiSfxVolume = SaveHelper::Clamp01(settings.UISfxVolume);
+    globalVolume = SaveHelper::Clamp01(settings.GlobalVolume);
     Audio().SetMasterVolume(globalVolume);
     if (!holder_) return;
     bgmSource_->volume = bgmVolume;
