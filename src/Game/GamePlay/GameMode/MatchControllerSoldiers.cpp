@@ -47,11 +47,11 @@ bool MatchController::TryGetValidNavMeshPos(Vec3 sourcePos, Vec3& resultPos) {
     return walkable.has_value();
 }
 
-void MatchController::PlaceSoldier(AIHumanSoldier_OccupyMode& ai, Vec3 position, bool onMesh) {
+void MatchController::PlaceSoldier(AIHumanSoldier_OccupyMode& ai, Vec3 position, bool withAgent) {
     const Ref<NavAgent> agent = ai.GetNode().Get<NavAgent>();
     if (agent) agent->SetEnabled(false);
     ai.GetNode().SetPose(position, AngleAxis(Rng().Range(0.0f, 360.0f), Axis::Up));
-    if (!agent || !onMesh) return;
+    if (!agent || !withAgent) return;
     agent->SetEnabled(true);
     agent->Warp(position);
 }

@@ -20,7 +20,11 @@ public:
     /// A slot that is not yet in `used`, while there is one. The result is added to `used`.
     Vec3 GetSpawnPos(CharacterTeam team, VehicleType vehicleType, std::vector<Vec3>& used) const;
     Vec3 GetPlayerVehicleSpawnPos(CharacterTeam team, VehicleType vehicleType) const;
+    /// The player's vehicles of a type that still live, hidden ones included.
     static int GetAlivePlayerVehicleCount(VehicleType vehicleType);
+    /// Fills what a new tank's roots left empty, from its running gear: the first body below a root need not be the
+    /// hull. Nothing for other vehicles.
+    static void PrepareRuntimeSpawnVehicle(Node& vehicleGo, VehicleType vehicleType);
     /// Stands a new AI vehicle, facing any way, on the mesh at `position`.
     static void PlaceAIVehicle(Node& vehicle, Vec3 position);
     /// The places of a team's vehicles of that type at its home.
