@@ -4,9 +4,11 @@
 #include "Engine/Input/InputState.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Effects/Line.h"
+#include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/Canvas.h"
 #include "Engine/Widgets/OpacityGroup.h"
 #include "Engine/Widgets/Rect.h"
+#include "Game/GamePlay/GameMode/DeployPlayerEquip.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
 #include "Game/MyFramework/Core/Dispatcher.h"
 #include "Game/MyFramework/Core/EventCode.h"
@@ -157,6 +159,23 @@ TEST_F(BattleWidgetsTest, ThePickerEquipsOwnedWeaponsOnly) {
             tap StartDeployBtn
             wait 1.5
             expect state player.weapon == SAF)");
+}
+
+TEST_F(BattleWidgetsTest, APickerWhoseTemplateLacksWidgetsStillListsTheWeapons) {
+    Start("tdm");
+    const Ref<DeployPlayerEquip> picker = world.Get<DeployPlayerEquip>(Hidden::Include);
+    for (const char* part : {"Name", "Locked", "ChooseBtn", "SelectMark"}) {
+        picker->RectWeaponCell->GetNode().Find(part)->Destroy();
+    }
+    for (Ref<Button> slot : {picker->ChangeWeapon1Btn, picker->ChangeWeapon2Btn})
+        slot->GetNode().Find("SelectMark")->Destroy();
+    picker->ChangeWeapon1Btn->GetNode().Find("Icon")->Destroy();
+    Play("wait 0.1\nhurt 1000\nuntil shown StartDeployBtn\ntap ChangeWeapon2Btn\ntap ChangeWeapon1Btn");
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+    EXPECT_EQ(ChildNames("WeaponCellsParent").size(),
+              DeployPlayerEquip::GetCurWeaponShopItemCfgList(WeaponIndexType::MainWeapon).size());
+    picker->WeaponAndVehicleSelectRootCg = nullptr;
+    EXPECT_NO_THROW(picker->SetCg(false));
 }
 
 TEST_F(BattleWidgetsTest, DamageArrowsPointAtTheAttackerForASecond) {
