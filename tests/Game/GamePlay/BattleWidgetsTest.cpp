@@ -75,6 +75,29 @@ TEST_F(BattleWidgetsTest, AMarkerSitsOnItsPointOrAtTheEdgeTowardsIt) {
     EXPECT_EQ(arrows(), std::pair(0.0f, 1.0f));
 }
 
+TEST_F(BattleWidgetsTest, AVehicleMarkLeavesWhenThePlayerBoardsAndReturnsSoonAfterHeLeaves) {
+    SaveHelper::SetPlayerHasReadGuide();
+    Play("battle occupy CityCBD soldiers=0 tanks=1 helis=0\nwait 1");
+    const Ref<Node> mark = world.Find("Markers/TankMark", Hidden::Include);
+    Play("face TankPlayer\nwait 0.3");
+    EXPECT_TRUE(mark->IsActiveSelf());
+    // The player's own view gone, his camera still sees the tank.
+    GameHelper::OccupyModeOutScreenPointCam->SetEnabled(false);
+    RunFrames(1);
+    EXPECT_TRUE(mark->IsActiveSelf());
+    GameHelper::OccupyModeOutScreenPointCam->SetEnabled(true);
+
+    Play("goto TankPlayer\nwait 0.3\ntap btnDriveVehicle\nwait 0.1");
+    ASSERT_TRUE(GameHelper::IsPlayerDrivingVehicle());
+    EXPECT_FALSE(mark->IsActiveSelf());
+    Dispatcher::TriggerEvent(EventCode::OnPlayerClickInOrOutVehicleBtn, false);
+    Play("wait 0.05\nface TankPlayer");
+    ASSERT_FALSE(GameHelper::IsPlayerDrivingVehicle());
+    EXPECT_FALSE(mark->IsActiveSelf()) << "the marks choose their targets four times a second";
+    RunSeconds(0.3f);
+    EXPECT_TRUE(mark->IsActiveSelf());
+}
+
 TEST(EdgeMarkerLayoutTest, SlidesMarkersAlongTheEdgeOffControlsAndOneAnother) {
     const Area bounds{{0, 0}, {1000, 500}};
     const Vec2 footprint{100, 100};
