@@ -11,7 +11,7 @@
 namespace Dunvark {
 namespace {
 
-constexpr float SpawnNavMeshSampleDistance = 5;  // m
+constexpr float spawnNavMeshSampleDistance = 5;  // m
 
 }  // namespace
 
@@ -42,7 +42,7 @@ void MatchController::OnAISoldierRelive(std::map<int, CharacterTeam> dic) {
 }
 
 bool MatchController::TryGetValidNavMeshPos(Vec3 sourcePos, Vec3& resultPos) {
-    const std::optional<Vec3> walkable = NearestNavPoint(sourcePos, SpawnNavMeshSampleDistance);
+    const std::optional<Vec3> walkable = NearestNavPoint(sourcePos, spawnNavMeshSampleDistance);
     resultPos = walkable.value_or(sourcePos);
     return walkable.has_value();
 }

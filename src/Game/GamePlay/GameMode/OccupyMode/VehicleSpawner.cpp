@@ -38,21 +38,24 @@ REGISTER_COMPONENT(VehicleSpawner);
 
 void VehicleSpawner::UpdateAIVehicleSpawn() {
     checkAIVehicleTimer += Time().Delta();
-    if (checkAIVehicleTimer < GameHelper::CheckRespawnVehicleInterval) return;
+    if (checkAIVehicleTimer < checkAIVehicleInterval) return;
     checkAIVehicleTimer = 0;
     CheckSpawnAIVehicle();
 }
 
 void VehicleSpawner::CheckSpawnAIVehicle() {
     if (!GameHelper::HasVehicle()) return;
-    std::vector<Vec3> used;
-    SpawnAIVehicles(VehicleType::Tank, GameHelper::OccupyModeTeamTankMaxCount(), used);
-    SpawnAIVehicles(VehicleType::Helicopter, GameHelper::OccupyModeTeamHeliMaxCount(), used);
+    const int tankMaxCountOneTeam = GameHelper::OccupyModeTeamTankMaxCount();
+    const int helicopterMaxCountOneTeam = GameHelper::OccupyModeTeamHeliMaxCount();
+    std::vector<Vec3> occupiedVehicleSpawnPosList;
+    SpawnAIVehicles(VehicleType::Tank, tankMaxCountOneTeam, occupiedVehicleSpawnPosList);
+    SpawnAIVehicles(VehicleType::Helicopter, helicopterMaxCountOneTeam, occupiedVehicleSpawnPosList);
     SpawnPlayerVehicle(VehicleType::Tank);
     SpawnPlayerVehicle(VehicleType::Helicopter);
 }
 
-void VehicleSpawner::SpawnAIVehicles(VehicleType vehicleType, int maxCountOneTeam, std::vector<Vec3>& used) const {
+void VehicleSpawner::SpawnAIVehicles(VehicleType vehicleType, int maxCountOneTeam,
+                                     std::vector<Vec3>& occupiedVehicleSpawnPosList) const {
     AIMgr& ais = AIMgr::Instance();
     for (const CharacterTeam team : {CharacterTeam::Blue, CharacterTeam::Red}) {
         const int wanted = maxCountOneTeam - (team == GameHelper::PlayerChooseTeam() ? 1 : 0);
@@ -61,7 +64,7 @@ void VehicleSpawner::SpawnAIVehicles(VehicleType vehicleType, int maxCountOneTea
                 vehicleType == VehicleType::Tank ? ais.InstantiateTankAI(team) : ais.InstantiateHelicopterAI(team);
             if (!vehicle) continue;
             PrepareRuntimeSpawnVehicle(*vehicle, vehicleType);
-            PlaceAIVehicle(*vehicle, GetSpawnPos(team, vehicleType, used));
+            PlaceAIVehicle(*vehicle, GetSpawnPos(team, vehicleType, occupiedVehicleSpawnPosList));
         }
     }
 }
@@ -90,16 +93,18 @@ std::vector<Vec3> VehicleSpawner::Slots(CharacterTeam team, VehicleType vehicleT
     return slots;
 }
 
-Vec3 VehicleSpawner::GetSpawnPos(CharacterTeam team, VehicleType vehicleType, std::vector<Vec3>& used) const {
+Vec3 VehicleSpawner::GetSpawnPos(CharacterTeam team, VehicleType vehicleType,
+                                 std::vector<Vec3>& occupiedVehicleSpawnPosList) const {
     const std::vector<Vec3> slots = Slots(team, vehicleType);
     std::vector<Vec3> free = slots;
-    for (const Vec3 taken : used) {
+    for (const Vec3 taken : occupiedVehicleSpawnPosList) {
         std::erase_if(free, [&](Vec3 slot) { return Distance(slot, taken) < SameSlotDistance; });
     }
     const std::vector<Vec3>& choices = free.empty() ? slots : free;
-    used.push_back(choices.empty() ? DefaultPos()
-                                   : choices[static_cast<size_t>(Rng().Range(0, static_cast<int>(choices.size())))]);
-    return used.back();
+    occupiedVehicleSpawnPosList.push_back(
+        choices.empty() ? DefaultPos()
+                        : choices[static_cast<size_t>(Rng().Range(0, static_cast<int>(choices.size())))]);
+    return occupiedVehicleSpawnPosList.back();
 }
 
 Vec3 VehicleSpawner::GetPlayerVehicleSpawnPos(CharacterTeam team, VehicleType vehicleType) const {

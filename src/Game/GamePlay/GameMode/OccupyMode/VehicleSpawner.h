@@ -5,6 +5,7 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Scene/Component.h"
 #include "Game/GamePlay/Misc/CharacterTeam.h"
+#include "Game/GamePlay/Misc/GameHelper.h"
 #include "Game/GamePlay/Vehicle/IDriveVehicle.h"
 
 namespace Dunvark {
@@ -17,8 +18,8 @@ public:
     /// Makes every vehicle that is missing, the player's included.
     void CheckSpawnAIVehicle();
 
-    /// A slot that is not yet in `used`, while there is one. The result is added to `used`.
-    Vec3 GetSpawnPos(CharacterTeam team, VehicleType vehicleType, std::vector<Vec3>& used) const;
+    /// A slot that is not yet in `occupiedVehicleSpawnPosList`, while there is one. The result is added to it.
+    Vec3 GetSpawnPos(CharacterTeam team, VehicleType vehicleType, std::vector<Vec3>& occupiedVehicleSpawnPosList) const;
     Vec3 GetPlayerVehicleSpawnPos(CharacterTeam team, VehicleType vehicleType) const;
     /// The player's vehicles of a type that still live, hidden ones included.
     static int GetAlivePlayerVehicleCount(VehicleType vehicleType);
@@ -31,12 +32,14 @@ public:
     std::vector<Vec3> Slots(CharacterTeam team, VehicleType vehicleType) const;
 
 private:
-    void SpawnAIVehicles(VehicleType vehicleType, int maxCountOneTeam, std::vector<Vec3>& used) const;
+    void SpawnAIVehicles(VehicleType vehicleType, int maxCountOneTeam,
+                         std::vector<Vec3>& occupiedVehicleSpawnPosList) const;
     void SpawnPlayerVehicle(VehicleType vehicleType) const;
     Ref<Node> HomePlace(CharacterTeam team, const char* name) const;
     Vec3 DefaultPos() const;
 
-    float checkAIVehicleTimer = 0;  ///< s
+    float checkAIVehicleTimer = 0;                                           ///< s
+    float checkAIVehicleInterval = GameHelper::CheckRespawnVehicleInterval;  ///< s
 };
 
 }  // namespace Dunvark
