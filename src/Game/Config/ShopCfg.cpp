@@ -14,4 +14,9 @@ void ShopCfg::InitConfig(std::string_view line) {
     Desc = cells[6];
 }
 
+ShopCfg::Purse ShopCfg::PaidFrom() const {
+    if (CostType == CostGold) return Purse::Gold;
+    return CostType == CostGem || ShopType == Weapon ? Purse::Gem : Purse::None;
+}
+
 }  // namespace Dunvark

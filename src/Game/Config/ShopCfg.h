@@ -7,6 +7,7 @@ namespace Dunvark {
 /// A weapon, skin or sight that the shop sells.
 struct ShopCfg : ConfigBase {
     enum CostTypes { CostGold, CostGem };
+    enum class Purse { Gold, Gem, None };
     enum ShopTypes { Weapon, Skin, AimSight };
 
     int ID = 0;
@@ -18,6 +19,8 @@ struct ShopCfg : ConfigBase {
     std::string Desc;
 
     void InitConfig(std::string_view line) override;
+    /// What pays for the item: a weapon of another cost type takes gems, a skin or sight nothing.
+    Purse PaidFrom() const;
 };
 
 }  // namespace Dunvark

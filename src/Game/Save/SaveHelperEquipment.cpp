@@ -153,11 +153,13 @@ bool SaveHelper::BuyItem(const ShopCfg& item, const std::string& weaponUName) {
     const bool isWeapon = item.ShopType == ShopCfg::Weapon;
     if (!isWeapon && weaponUName.empty()) return false;
     if (isWeapon ? IsUnlockedWeapon(item.UName) : IsUnlockedAttachmentOrSkin(weaponUName, item.UName)) return false;
-    const auto purse = item.CostType == ShopCfg::CostGold ? &PlayerSaveData::Gold : &PlayerSaveData::Gem;
-    if (item.Price < 0 || GetPlayerSaveData().*purse < item.Price) return false;
+    const ShopCfg::Purse paidFrom = item.PaidFrom();
+    const auto purse = paidFrom == ShopCfg::Purse::Gold ? &PlayerSaveData::Gold : &PlayerSaveData::Gem;
+    const int price = paidFrom == ShopCfg::Purse::None ? 0 : item.Price;
+    if (price < 0 || GetPlayerSaveData().*purse < price) return false;
 
     return ChangePlayerData([&](PlayerSaveData& data) {
-        data.*purse -= item.Price;
+        data.*purse -= price;
         auto& owned = isWeapon ? data.UnlockedWeaponList : data.UnlockedWeaponAttachmentAndSkinDic[weaponUName];
         owned.push_back(item.UName);
     });

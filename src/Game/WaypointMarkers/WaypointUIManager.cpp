@@ -47,15 +47,15 @@ void WaypointUIManager::OnStart() {
 }
 
 void WaypointUIManager::OnLateFrame() {
-    const Ref<Camera> camera = GameHelper::OccupyModeOutScreenPointCam;
-    if (hideStateCg) hideStateCg->SetAlpha(camera ? 1 : 0);
-    if (!camera || !markerPool || Time().Now() - lastUpdateTime < settings->UpdateFrequency) return;
+    const Ref<Camera> waypointCamera = GameHelper::OccupyModeOutScreenPointCam;
+    if (hideStateCg) hideStateCg->SetAlpha(waypointCamera ? 1 : 0);
+    if (!waypointCamera || !markerPool || Time().Now() - lastUpdateTime < settings->UpdateFrequency) return;
     lastUpdateTime = Time().Now();
 
     for (size_t i = activeTargetList.size(); i-- > 0;) {
         Entry& entry = activeTargetList[i];
         if (entry.target && entry.target->GetNode().IsActive()) {
-            Refresh(entry, *camera);
+            Refresh(entry, *waypointCamera);
         } else {
             ReleaseMarker(entry);
             activeTargetList.erase(activeTargetList.begin() + static_cast<ptrdiff_t>(i));

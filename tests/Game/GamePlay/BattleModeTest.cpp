@@ -1,8 +1,10 @@
 #include "Engine/Core/Clock.h"
+#include "Engine/Navigation/NavAgent.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Widgets/OpacityGroup.h"
 #include "Engine/Widgets/Text.h"
 #include "Game/GamePlay/AI/AIMgr.h"
+#include "Game/GamePlay/GameMode/CircleSpawnerArea.h"
 #include "Game/GamePlay/GameMode/OccupyMode/OccupyModeController.h"
 #include "Game/GamePlay/GameMode/OccupyMode/OccupyPoint.h"
 #include "Game/GamePlay/Misc/CharacterBase.h"
@@ -119,6 +121,19 @@ TEST_F(BattleModeTest, NobodyAppearsInsideAnObstacle) {
         const Vec3 fromBoulder = unit->GetNode().Position() - world.Find("Boulder")->Position();
         EXPECT_GT(std::max(std::abs(fromBoulder.x), std::abs(fromBoulder.z)), 3.5f) << unit->UID;
     }
+}
+
+TEST_F(BattleModeTest, ASoldierWhoReturnsFarFromTheMeshKeepsHisAgent) {
+    Start("occupy", "soldiers=1");
+    for (const Ref<CircleSpawnerArea>& area : world.GetAll<CircleSpawnerArea>())
+        area->GetNode().SetPosition({0, 60, 0});
+    RunFrames(2);
+    const Ref<CharacterBase> soldier = AIMgr::Instance().AllAIDic.begin()->second;
+    soldier->BeHit(1000, PlayerUID, Blue, DamageType::Gun);
+    RunSeconds(4.1f);
+    ASSERT_FALSE(soldier->IsDead());
+    EXPECT_GT(soldier->GetNode().Position().y, 50);
+    EXPECT_TRUE(soldier->GetNode().Get<NavAgent>()->IsEnabled());
 }
 
 TEST_F(BattleModeTest, TheDeathCameraStaysOnThisSideOfAWall) {

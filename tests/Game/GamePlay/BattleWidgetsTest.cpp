@@ -4,9 +4,11 @@
 #include "Engine/Input/InputState.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Effects/Line.h"
+#include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/Canvas.h"
 #include "Engine/Widgets/OpacityGroup.h"
 #include "Engine/Widgets/Rect.h"
+#include "Game/GamePlay/GameMode/DeployPlayerEquip.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
 #include "Game/MyFramework/Core/Dispatcher.h"
 #include "Game/MyFramework/Core/EventCode.h"
@@ -71,6 +73,29 @@ TEST_F(BattleWidgetsTest, AMarkerSitsOnItsPointOrAtTheEdgeTowardsIt) {
 
     EXPECT_LT(Distance(placeFor({0, 7, -50}), Vec2(960, 210)), 1);
     EXPECT_EQ(arrows(), std::pair(0.0f, 1.0f));
+}
+
+TEST_F(BattleWidgetsTest, AVehicleMarkLeavesWhenThePlayerBoardsAndReturnsSoonAfterHeLeaves) {
+    SaveHelper::SetPlayerHasReadGuide();
+    Play("battle occupy CityCBD soldiers=0 tanks=1 helis=0\nwait 1");
+    const Ref<Node> mark = world.Find("Markers/TankMark", Hidden::Include);
+    Play("face TankPlayer\nwait 0.3");
+    EXPECT_TRUE(mark->IsActiveSelf());
+    // The player's own view gone, his camera still sees the tank.
+    GameHelper::OccupyModeOutScreenPointCam->SetEnabled(false);
+    RunFrames(1);
+    EXPECT_TRUE(mark->IsActiveSelf());
+    GameHelper::OccupyModeOutScreenPointCam->SetEnabled(true);
+
+    Play("goto TankPlayer\nwait 0.3\ntap btnDriveVehicle\nwait 0.1");
+    ASSERT_TRUE(GameHelper::IsPlayerDrivingVehicle());
+    EXPECT_FALSE(mark->IsActiveSelf());
+    Dispatcher::TriggerEvent(EventCode::OnPlayerClickInOrOutVehicleBtn, false);
+    Play("wait 0.05\nface TankPlayer");
+    ASSERT_FALSE(GameHelper::IsPlayerDrivingVehicle());
+    EXPECT_FALSE(mark->IsActiveSelf()) << "the marks choose their targets four times a second";
+    RunSeconds(0.3f);
+    EXPECT_TRUE(mark->IsActiveSelf());
 }
 
 TEST(EdgeMarkerLayoutTest, SlidesMarkersAlongTheEdgeOffControlsAndOneAnother) {
@@ -157,6 +182,23 @@ TEST_F(BattleWidgetsTest, ThePickerEquipsOwnedWeaponsOnly) {
             tap StartDeployBtn
             wait 1.5
             expect state player.weapon == SAF)");
+}
+
+TEST_F(BattleWidgetsTest, APickerWhoseTemplateLacksWidgetsStillListsTheWeapons) {
+    Start("tdm");
+    const Ref<DeployPlayerEquip> picker = world.Get<DeployPlayerEquip>(Hidden::Include);
+    for (const char* part : {"Name", "Locked", "ChooseBtn", "SelectMark"}) {
+        picker->RectWeaponCell->GetNode().Find(part)->Destroy();
+    }
+    for (Ref<Button> slot : {picker->ChangeWeapon1Btn, picker->ChangeWeapon2Btn})
+        slot->GetNode().Find("SelectMark")->Destroy();
+    picker->ChangeWeapon1Btn->GetNode().Find("Icon")->Destroy();
+    Play("wait 0.1\nhurt 1000\nuntil shown StartDeployBtn\ntap ChangeWeapon2Btn\ntap ChangeWeapon1Btn");
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+    EXPECT_EQ(ChildNames("WeaponCellsParent").size(),
+              DeployPlayerEquip::GetCurWeaponShopItemCfgList(WeaponIndexType::MainWeapon).size());
+    picker->WeaponAndVehicleSelectRootCg = nullptr;
+    EXPECT_NO_THROW(picker->SetCg(false));
 }
 
 TEST_F(BattleWidgetsTest, DamageArrowsPointAtTheAttackerForASecond) {

@@ -87,5 +87,20 @@ TEST_F(CapturePointTest, AUnitArrivesAtEveryDestinationButNotAtTheRim) {
     }
 }
 
+TEST_F(CapturePointTest, DestinationsWithoutABoxAreDrawnTowardTheMiddle) {
+    point->GetNode().Get<BoxShape>()->Destroy();
+    RunFrames(1);
+    const Vec3 middle = world.Find("PointB/MidPoint")->Position();
+    float farthest = 0;
+    for (int i = 0; i < 200; ++i) {
+        const Vec3 destination = point->GetRandomPosInPointRange();
+        EXPECT_EQ(destination.y, middle.y);
+        farthest = std::max(farthest, Length(Flat(destination - middle)));
+    }
+    // Within the 8 m disc, pulled to 28% or 55% of the way out.
+    EXPECT_LE(farthest, 8 * 0.55f + 0.01f);
+    EXPECT_GT(farthest, 8 * 0.28f);
+}
+
 }  // namespace
 }  // namespace Dunvark

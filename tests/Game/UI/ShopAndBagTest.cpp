@@ -1,3 +1,4 @@
+#include "Engine/Assets/AssetStore.h"
 #include "Engine/Rendering/ModelRenderer.h"
 #include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/Toggle.h"
@@ -7,6 +8,8 @@
 #include "Game/GameTest.h"
 #include "Game/Save/SaveHelper.h"
 #include "Game/UI/Other/WeaponBrowser.h"
+#include "Game/UI/Other/WeaponPlacement.h"
+#include "Game/UI/UICtl/MenuUI.h"
 
 namespace Dunvark {
 namespace {
@@ -46,6 +49,10 @@ protected:
             bounds->Encapsulate(piece->WorldBounds());
         }
         return bounds.value();
+    }
+
+    static std::vector<std::string> TablePlaced() {
+        return Assets().Load<WeaponPlacement>("UI/Menu/Stand")->placedByTable;
     }
 
 private:
@@ -90,8 +97,15 @@ TEST_F(ShopAndBagTest, EveryWeaponStandsLargeAndCentredAndClosingClearsTheStand)
             if (weapon != browser->GetCurWeaponCfgList().front()) Play("tap btnNextWeapon");
             ASSERT_EQ(browser->CurWeapon(), weapon);
             EXPECT_EQ(Stand().ChildCount(), 1);
+            const bool byTable = std::ranges::count(TablePlaced(), weapon->UName) > 0;
+            if (byTable) {
+                const Node& model = *browser->CurModel();
+                EXPECT_EQ(model.LocalPosition(), MenuUI::GetWeaponModelPos(weapon->UName));
+                EXPECT_EQ(model.LocalScale(), Vec3(1));
+            }
             const Bounds bounds = MeasureStand();
-            EXPECT_LT(Length(bounds.center - Stand().Position()), 0.05f);
+            // The table may set a model off the middle, or back from the glass.
+            EXPECT_LT(Length(bounds.center - Stand().Position()), byTable ? 0.15f : 0.05f);
             EXPECT_THAT(Length(bounds.size), testing::AllOf(testing::Gt(0.5f), testing::Lt(1.3f)));
             ++seen;
         }
@@ -105,6 +119,41 @@ TEST_F(ShopAndBagTest, EveryWeaponStandsLargeAndCentredAndClosingClearsTheStand)
     EXPECT_EQ(Stand().ChildCount(), 0);
     EXPECT_TRUE(MenuScene::Instance()->EvrModelItemParent->IsActive());
     Play("tap btnShop\nexpect text tmpWeaponName \"M4 突击步枪\"\nexpect text tddWeaponType 主武器");
+}
+
+TEST_F(ShopAndBagTest, TheShopGivesAllTheFiguresOfEveryItem) {
+    OpenMenu();
+    Play("tap btnShop");
+    const Ref<WeaponBrowser> browser = world.Get<WeaponBrowser>();
+    for (int slot = 0; slot < 4; ++slot) {
+        ChooseSlot(slot);
+        for (const ShopCfg* weapon : browser->GetCurWeaponCfgList()) {
+            SCOPED_TRACE(weapon->UName);
+            if (weapon != browser->GetCurWeaponCfgList().front()) Play("tap btnNextWeapon");
+            for (const char* label :
+                 {"tmpWeaponName", "tmpWeaponDmg", "tmpFireRate", "tmpWeaponMag", "tmpVerRecoil", "tmpHorRecoil"}) {
+                Play(fmt::format("expect shown {}", label));
+            }
+        }
+    }
+    Play("expect text tmpWeaponDmg \"伤害: 0 \"\nexpect text tmpWeaponMag \"弹容: 0/0\"");
+}
+
+TEST_F(ShopAndBagTest, ASightOfAnotherCostTypeIsFree) {
+    OpenMenu(10);
+    for (ShopCfg& row : ConfigMgr::Instance().ShopCfgDic) {
+        if (row.UName == "RedDotRound") row.CostType = 2;
+    }
+    Play(R"(tap btnBag
+            tap RedDotRound/Bg/ClickBtn
+            expect hidden imgWeaponGodIcon
+            expect hidden imgWeaponGemIcon
+            tap btnBuy
+            expect toast "获得 圆形红点镜"
+            expect state save.Gold == 10
+            expect state save.Gem == 0)");
+    EXPECT_TRUE(SaveHelper::IsUnlockedAttachmentOrSkin("M4", "RedDotRound"));
+    ConfigMgr::Instance().LoadAllConfigs();
 }
 
 TEST_F(ShopAndBagTest, TheBagPreviewsBuysMountsAndRemovesSights) {

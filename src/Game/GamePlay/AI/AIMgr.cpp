@@ -19,22 +19,37 @@ constexpr float FarSearchRadius = 2000;  // m round the origin
 
 Ref<IDriveVehicle> VehicleOf(const CharacterBase& unit) { return unit.GetNode().Get<IDriveVehicle>(); }
 
+/// Vehicles fight in the occupation mode only.
 AssetRef<Template> LoadVehicle(std::string_view name) {
+    if (GameHelper::GameMode() != GameMode::OccupyMode) return nullptr;
     return ResMgr::Instance().Load<Template>(ResMgr::GetAIVehicleGoPrefabPath(name));
 }
 
 }  // namespace
 
 void AIMgr::InitPool() {
+    const AssetRef<Template> soldier = GetAISoldierPrefab();
+    if (!soldier) return;  // outside the battle modes
+    InitSoldierAIGoPool(SoldierPool, soldier);
+    tankAIOccupyModePrefab = GetAITankPrefab();
+    helicopterAIOccupyModePrefab = GetAIHelicopterPrefab();
+}
+
+AssetRef<Template> AIMgr::GetAISoldierPrefab() {
     const GameMode mode = GameHelper::GameMode();
-    if (mode != GameMode::OccupyMode && mode != GameMode::TeamDeathMatchMode) return;
-    if (!soldierAIOccupyModePrefab) soldierAIOccupyModePrefab = GoPoolTool::LoadTemplate("AISoldier_OccupyMode");
+    if (mode != GameMode::OccupyMode && mode != GameMode::TeamDeathMatchMode) return nullptr;
+    return GoPoolTool::LoadTemplate("AISoldier_OccupyMode");
+}
+
+AssetRef<Template> AIMgr::GetAITankPrefab() { return LoadVehicle("TankAI_OccupyMode"); }
+
+AssetRef<Template> AIMgr::GetAIHelicopterPrefab() { return LoadVehicle("HelicopterAI_OccupyMode"); }
+
+void AIMgr::InitSoldierAIGoPool(GoPoolType poolType, const AssetRef<Template>& prefab) {
+    if (!soldierAIOccupyModePrefab) soldierAIOccupyModePrefab = prefab;
     GoPoolTool::CreatePool(
-        SoldierPool, [] { return Instance().InstantiateSoldierAI(); }, [](Node& go) { go.SetActive(true); },
+        poolType, [] { return Instance().InstantiateSoldierAI(); }, [](Node& go) { go.SetActive(true); },
         [](Node& go) { go.SetActive(false); }, &Node::Destroy);
-    if (mode != GameMode::OccupyMode) return;
-    tankAIOccupyModePrefab = LoadVehicle("TankAI_OccupyMode");
-    helicopterAIOccupyModePrefab = LoadVehicle("HelicopterAI_OccupyMode");
 }
 
 void AIMgr::ClearPool() {

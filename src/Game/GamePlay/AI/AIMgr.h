@@ -5,6 +5,7 @@
 #include "Engine/Assets/AssetRef.h"
 #include "Engine/Core/Math.h"
 #include "Game/GamePlay/Misc/CharacterBase.h"
+#include "Game/GamePlay/Pools/GoPoolType.h"
 #include "Game/GamePlay/Vehicle/IDriveVehicle.h"
 #include "Game/MyFramework/Core/SingletonBase.h"
 
@@ -45,6 +46,12 @@ public:
     void LogAllTypeAICount() const;
 
 private:
+    /// Empty outside the battle modes.
+    static AssetRef<Template> GetAISoldierPrefab();
+    /// Empty outside the occupation mode.
+    static AssetRef<Template> GetAITankPrefab();
+    static AssetRef<Template> GetAIHelicopterPrefab();
+    void InitSoldierAIGoPool(GoPoolType poolType, const AssetRef<Template>& prefab);
     Ref<Node> InstantiateSoldierAI() { return InstantiateUnit(soldierAIOccupyModePrefab, CharacterTeam::White); }
     Ref<Node> InstantiateUnit(const AssetRef<Template>& prefab, CharacterTeam team);
     int ListedUID(Ref<CharacterBase> unit) const;

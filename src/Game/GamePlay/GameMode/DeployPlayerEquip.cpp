@@ -22,8 +22,16 @@ namespace {
 constexpr std::array Slots{WeaponIndexType::MainWeapon, WeaponIndexType::AssistWeapon, WeaponIndexType::ExplosiveWeapon,
                            WeaponIndexType::SpecialWeapon};
 
-void ShowWeaponIcon(const Node& icon, const std::string& weaponName) {
-    icon.Get<Image>()->sprite = ResMgr::Instance().Load<Sprite>(ResMgr::GetWeaponIconPath(weaponName));
+/// The component on a child, or nothing when the template left either out.
+template <class T>
+Ref<T> ChildPart(Node& parent, std::string_view path) {
+    const Ref<Node> child = parent.Find(path);
+    return child ? child->Get<T>() : Ref<T>();
+}
+
+void ShowWeaponIcon(Ref<Node> icon, const std::string& weaponName) {
+    const Ref<Image> image = icon ? icon->Get<Image>() : nullptr;
+    if (image) image->sprite = ResMgr::Instance().Load<Sprite>(ResMgr::GetWeaponIconPath(weaponName));
 }
 
 }  // namespace
@@ -52,7 +60,8 @@ void DeployPlayerEquip::DeclareFields(Fields& fields) {
 
 void DeployPlayerEquip::OnCreate() {
     ToolKit::Deactivate(RectWeaponCell);
-    ToolKit::AddListener(WeaponVehicleStateBtn, *this, [this] { SetExpanded(!RectBg2->GetNode().IsActiveSelf()); });
+    ToolKit::AddListener(WeaponVehicleStateBtn, *this,
+                         [this] { SetExpanded(!RectBg2 || !RectBg2->GetNode().IsActiveSelf()); });
     ToolKit::AddListener(WeaponTypeBtn, *this, [this] { ShowWeaponPage(); });
     ToolKit::AddListener(VehicleTypeBtn, *this, [this] {
         SetVehiclePageState(true);
@@ -65,6 +74,7 @@ void DeployPlayerEquip::OnCreate() {
 }
 
 void DeployPlayerEquip::SetCg(bool isShow) {
+    if (!WeaponAndVehicleSelectRootCg) return;
     WeaponAndVehicleSelectRootCg->SetAlpha(isShow ? 1 : 0);
     WeaponAndVehicleSelectRootCg->takesTouches = isShow;
 }
@@ -101,6 +111,7 @@ void DeployPlayerEquip::SpawnWeaponCellsByType() {
     for (const auto& [name, cell] : weaponCellsDic) cell->SetActive(false);
     ToolKit::DestroyAllChildren(WeaponCellsParent);
     weaponCellsDic.clear();
+    if (!RectWeaponCell || !WeaponCellsParent) return;
 
     std::vector<ShopCfg> weapons = GetCurWeaponShopItemCfgList(curSelectWeaponTypeIdx);
     std::ranges::sort(weapons, {}, &ShopCfg::ID);
@@ -114,11 +125,10 @@ void DeployPlayerEquip::AddWeaponCell(const ShopCfg& weapon, bool unlocked) {
     const Ref<Node> cell = Instantiate(RectWeaponCell->GetNode(), WeaponCellsParent);
     cell->SetName(weapon.UName);
     cell->SetActive(true);
-    cell->Find("Name")->Get<Text>()->text = weapon.DescName;
-    cell->Find("Locked")->SetActive(!unlocked);
-    const Node& button = *cell->Find("ChooseBtn");
-    ShowWeaponIcon(button, weapon.UName);
-    ToolKit::AddListener(button.Get<Button>(), *this, [this, unlocked, name = weapon.UName] {
+    if (const Ref<Text> name = ChildPart<Text>(*cell, "Name")) name->text = weapon.DescName;
+    ToolKit::SetActive(cell->Find("Locked"), !unlocked);
+    ShowWeaponIcon(cell->Find("ChooseBtn"), weapon.UName);
+    ToolKit::AddListener(ChildPart<Button>(*cell, "ChooseBtn"), *this, [this, unlocked, name = weapon.UName] {
         if (unlocked) OnWeaponSelected(curSelectWeaponTypeIdx, name);
     });
     weaponCellsDic[weapon.UName] = cell;
@@ -126,20 +136,20 @@ void DeployPlayerEquip::AddWeaponCell(const ShopCfg& weapon, bool unlocked) {
 
 void DeployPlayerEquip::RefreshCurSelectWeaponCellMark() {
     const std::string equipped = SaveHelper::GetEquipedWeaponName(curSelectWeaponTypeIdx);
-    for (const auto& [name, cell] : weaponCellsDic) cell->Find("SelectMark")->SetActive(name == equipped);
+    for (const auto& [name, cell] : weaponCellsDic) ToolKit::SetActive(cell->Find("SelectMark"), name == equipped);
 }
 
 void DeployPlayerEquip::RefreshCurWeaponIdxBtnSelectMark() {
     for (const WeaponIndexType slot : Slots) {
         const Ref<Button> button = SlotButton(slot);
-        if (button) button->GetNode().Find("SelectMark")->SetActive(slot == curSelectWeaponTypeIdx);
+        if (button) ToolKit::SetActive(button->GetNode().Find("SelectMark"), slot == curSelectWeaponTypeIdx);
     }
 }
 
 void DeployPlayerEquip::RefreshEquipedWeaponUI() {
     for (const WeaponIndexType slot : Slots) {
         const Ref<Button> button = SlotButton(slot);
-        if (button) ShowWeaponIcon(*button->GetNode().Find("Icon"), SaveHelper::GetEquipedWeaponName(slot));
+        if (button) ShowWeaponIcon(button->GetNode().Find("Icon"), SaveHelper::GetEquipedWeaponName(slot));
     }
 }
 

@@ -83,8 +83,8 @@ protected:
     void InitDeployPointData();
     void LoseTroops(CharacterTeam team, int count);
     bool IsDeployScreenShown() const { return isDeployScreenShown_; }
-    /// Facing any way. A soldier that is not `onMesh` cannot walk.
-    static void PlaceSoldier(AIHumanSoldier_OccupyMode& ai, Vec3 position, bool onMesh);
+    /// Facing any way. A soldier placed `withAgent` false cannot walk.
+    static void PlaceSoldier(AIHumanSoldier_OccupyMode& ai, Vec3 position, bool withAgent);
 
     OccupyPointID deployPoint_ = OccupyPointID::None;
     EventListeners listeners_;

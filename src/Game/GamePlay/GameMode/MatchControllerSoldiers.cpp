@@ -11,7 +11,7 @@
 namespace Dunvark {
 namespace {
 
-constexpr float SpawnNavMeshSampleDistance = 5;  // m
+constexpr float spawnNavMeshSampleDistance = 5;  // m
 
 }  // namespace
 
@@ -42,16 +42,16 @@ void MatchController::OnAISoldierRelive(std::map<int, CharacterTeam> dic) {
 }
 
 bool MatchController::TryGetValidNavMeshPos(Vec3 sourcePos, Vec3& resultPos) {
-    const std::optional<Vec3> walkable = NearestNavPoint(sourcePos, SpawnNavMeshSampleDistance);
+    const std::optional<Vec3> walkable = NearestNavPoint(sourcePos, spawnNavMeshSampleDistance);
     resultPos = walkable.value_or(sourcePos);
     return walkable.has_value();
 }
 
-void MatchController::PlaceSoldier(AIHumanSoldier_OccupyMode& ai, Vec3 position, bool onMesh) {
+void MatchController::PlaceSoldier(AIHumanSoldier_OccupyMode& ai, Vec3 position, bool withAgent) {
     const Ref<NavAgent> agent = ai.GetNode().Get<NavAgent>();
     if (agent) agent->SetEnabled(false);
     ai.GetNode().SetPose(position, AngleAxis(Rng().Range(0.0f, 360.0f), Axis::Up));
-    if (!agent || !onMesh) return;
+    if (!agent || !withAgent) return;
     agent->SetEnabled(true);
     agent->Warp(position);
 }

@@ -1,5 +1,7 @@
 #include "Game/UI/Other/Checkout.h"
 
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "Engine/Widgets/Image.h"
@@ -15,7 +17,15 @@ namespace {
 
 constexpr float AlertVolume = 0.75f;
 
-bool CostsGold(const ShopCfg& item) { return item.CostType == ShopCfg::CostGold; }
+bool CostsGold(const ShopCfg& item) { return item.PaidFrom() == ShopCfg::Purse::Gold; }
+
+int Balance(ShopCfg::Purse purse) {
+    switch (purse) {
+        case ShopCfg::Purse::Gold: return SaveHelper::GetPlayerGold();
+        case ShopCfg::Purse::Gem: return SaveHelper::GetPlayerGem();
+        default: return std::numeric_limits<int>::max();
+    }
+}
 
 }  // namespace
 
@@ -23,13 +33,13 @@ std::string_view CurrencyName(const ShopCfg& item) { return CostsGold(item) ? "�
 
 void ShowPrice(const ShopCfg& item, Ref<Text> price, Ref<Image> goldMark, Ref<Image> gemMark) {
     price->text = std::to_string(item.Price);
-    ToolKit::SetActive(goldMark, CostsGold(item));
-    ToolKit::SetActive(gemMark, !CostsGold(item));
+    ToolKit::SetActive(goldMark, item.CostType == ShopCfg::CostGold);
+    ToolKit::SetActive(gemMark, item.CostType == ShopCfg::CostGem);
 }
 
 bool Buy(const ShopCfg& item, const std::string& weaponName) {
-    const int balance = CostsGold(item) ? SaveHelper::GetPlayerGold() : SaveHelper::GetPlayerGem();
-    if (balance < item.Price) {
+    const ShopCfg::Purse purse = item.PaidFrom();
+    if (Balance(purse) < item.Price) {
         Refuse(fmt::format("{}不足", CurrencyName(item)));
         return false;
     }
@@ -37,7 +47,9 @@ bool Buy(const ShopCfg& item, const std::string& weaponName) {
         Refuse("保存失败，购买未完成");
         return false;
     }
-    SoundMgr::Instance().PlaySfx(CostsGold(item) ? "GoldChange" : "GemChange", SaveHelper::CurrencySoundVolume);
+    if (purse != ShopCfg::Purse::None) {
+        SoundMgr::Instance().PlaySfx(CostsGold(item) ? "GoldChange" : "GemChange", SaveHelper::CurrencySoundVolume);
+    }
     SoundMgr::Instance().PlayUISound("GoldChange");
     return true;
 }

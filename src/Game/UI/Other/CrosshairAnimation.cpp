@@ -101,7 +101,8 @@ void CrosshairAnimation::OnCrossHairChange(Ref<WeaponBase> weapon, bool isInVehi
 }
 
 void CrosshairAnimation::Use(const SpriteSet& sprites, SizeRange sizes) {
-    sizes_ = sizes;
+    crosshairSizeMin = sizes.min;
+    crosshairSizeMax = sizes.max;
     crosshairSize = sizes.min;
     Show(sprites);
 }
@@ -137,7 +138,7 @@ void CrosshairAnimation::FadeForAim() {
 void CrosshairAnimation::Spread() {
     crosshairSizeTimer = std::max(0.0f, crosshairSizeTimer - Time().Delta());
     const float rate = crosshairSizeTimer > 0 ? crosshairSizeAddSmooth * crosshairSizeGrowMul : -crosshairSizeSubSmooth;
-    crosshairSize = std::clamp(crosshairSize + rate * Time().Delta(), sizes_.min, sizes_.max);
+    crosshairSize = std::clamp(crosshairSize + rate * Time().Delta(), crosshairSizeMin, crosshairSizeMax);
     Rect::Of(ui->view.cgCrosshairSize->GetNode()).SetSize(Vec2(crosshairSize));
 }
 

@@ -65,7 +65,8 @@ private:
     EventListeners forLife_;
     EventListeners whileEnabled_;
     SpriteSet beforeEnterVehicleCrossHairSprites;
-    SizeRange sizes_ = GenericSizes;
+    float crosshairSizeMin = GenericSizes.min;  ///< canvas units
+    float crosshairSizeMax = GenericSizes.max;
     float crosshairSize = GenericSizes.min;
     float crosshairSizeTimer = 0;       ///< seconds for which it goes on opening
     float crosshairSizeGrowMul = 1.5f;  ///< of the last shot

@@ -44,7 +44,7 @@ void WeaponBrowser::Open() {
     curWeaponIndex = 0;
     curWeaponIndexType = Slots[0];
     tddWeaponType->SetValueSilently(0);
-    Refresh();
+    InitShopPanelOnShow();
     MenuScene::Instance()->SetEvrModelItemActive(false);
 }
 
@@ -72,7 +72,7 @@ void WeaponBrowser::Turn(int step) {
     const int index = curWeaponIndex + step;
     if (index < 0 || index >= std::ssize(GetCurWeaponCfgList())) return;
     curWeaponIndex = index;
-    Refresh();
+    InitShopPanelOnShow();
     onChanged.Emit();
 }
 
@@ -80,11 +80,11 @@ void WeaponBrowser::SelectSlot(int option) {
     if (option < 0 || option >= std::ssize(Slots)) return;
     if (Slots[option] != curWeaponIndexType) curWeaponIndex = 0;
     curWeaponIndexType = Slots[option];
-    Refresh();
+    InitShopPanelOnShow();
     onChanged.Emit();
 }
 
-void WeaponBrowser::Refresh() {
+void WeaponBrowser::InitShopPanelOnShow() {
     const auto count = std::ssize(GetCurWeaponCfgList());
     ToolKit::SetActive(btnLastWeapon, curWeaponIndex > 0);
     ToolKit::SetActive(btnNextWeapon, curWeaponIndex + 1 < count);

@@ -40,7 +40,8 @@ public:
 private:
     void Turn(int step);
     void SelectSlot(int option);
-    void Refresh();
+    /// The arrows, the page and the model of the weapon shown.
+    void InitShopPanelOnShow();
     void ClearStand();
     void ShowWeaponModel(const ShopCfg& weapon);
 

@@ -8,6 +8,7 @@
 #include "Engine/Core/Fields.h"
 #include "Engine/Rendering/ModelRenderer.h"
 #include "Engine/Scene/Node.h"
+#include "Game/UI/UICtl/MenuUI.h"
 
 namespace Dunvark {
 
@@ -40,9 +41,16 @@ void WeaponPlacement::Pose::DeclareFields(Fields& fields) {
 void WeaponPlacement::DeclareFields(Fields& fields) {
     FIELD(room);
     FIELD(poses);
+    FIELD(placedByTable);
 }
 
 void WeaponPlacement::Place(Node& model, const std::string& weaponName) const {
+    if (std::ranges::find(placedByTable, weaponName) != placedByTable.end()) {
+        model.SetLocalPose(MenuUI::GetWeaponModelPos(weaponName),
+                           FromEuler(MenuUI::GetWeaponModelRotation(weaponName)));
+        model.SetLocalScale(Vec3(1));
+        return;
+    }
     const Pose pose = poses.contains(weaponName) ? poses.at(weaponName) : Pose{};
     model.SetLocalPose(Vec3(0), FromEuler(pose.rotation));
     model.SetLocalScale(Vec3(1));

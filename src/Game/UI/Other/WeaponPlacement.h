@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Core/Math.h"
 
@@ -24,9 +25,11 @@ struct WeaponPlacement {
 
     Vec2 room{1};                       ///< the width and height that every model is scaled to fit, m
     std::map<std::string, Pose> poses;  ///< by weapon; the others are centred and seen from the side
+    /// Weapons that the shop's own table frames well, which stand where it puts them, at their own size.
+    std::vector<std::string> placedByTable;
 
     void DeclareFields(Fields& fields);
-    /// Turns, scales and centres a model that is a child of the stand.
+    /// Poses a model that is a child of the stand: by the table, or else turned, scaled and centred.
     void Place(Node& model, const std::string& weaponName) const;
 };
 

@@ -114,19 +114,21 @@ void InputControllerUI::WireActionButtons() {
 
 void InputControllerUI::WireVehicleControls() {
     const Node& pads = view.rectVehicleCtlBg->GetNode();
-    WireMoveStick(pads.Get<JoytickPad>(), NodeOf(view.imgLeftStickyJoystickAreaVehicle),
+    const Ref<JoytickPad> joystickLeftVehicle = pads.Get<JoytickPad>();
+    WireMoveStick(joystickLeftVehicle, NodeOf(view.imgLeftStickyJoystickAreaVehicle),
                   NodeOf(view.imgLeftJoystickVehicle));
-    const Ref<TouchAreaPad> pad = pads.Get<TouchAreaPad>();
+    const Ref<TouchAreaPad> touchPadVehicle = pads.Get<TouchAreaPad>();
     for (const Ref<Node> area :
          {NodeOf(view.imgRightStickyJoystickAreaVehicle), NodeOf(view.rectRightJoystickVehicle)}) {
-        AddEventTriggers(area, Call(pad, &TouchAreaPad::OnStickyPointerDown),
-                         Call(pad, &TouchAreaPad::OnStickyPointerUp), Call(pad, &TouchAreaPad::Move));
+        AddEventTriggers(area, Call(touchPadVehicle, &TouchAreaPad::OnStickyPointerDown),
+                         Call(touchPadVehicle, &TouchAreaPad::OnStickyPointerUp),
+                         Call(touchPadVehicle, &TouchAreaPad::Move));
     }
     for (const Ref<Button> exit : {view.btnExitTank, view.btnExitHeliAir}) {
         ToolKit::AddListener(exit, *this, Raise(EventCode::OnPlayerClickInOrOutVehicleBtn, false));
     }
-    WireTankControls(pad);
-    WireHelicopterControls(pad);
+    WireTankControls(touchPadVehicle);
+    WireHelicopterControls(touchPadVehicle);
 }
 
 void InputControllerUI::WireTankControls(Ref<TouchAreaPad> pad) {

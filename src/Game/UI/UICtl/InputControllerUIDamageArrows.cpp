@@ -10,14 +10,14 @@
 namespace Dunvark {
 namespace {
 
-constexpr int MaxHitIndicatorCount = 5;
+constexpr int maxHitIndicatorCount = 5;  // arrows at once
 constexpr float ArrowSeconds = 1;
 
 }  // namespace
 
 void InputControllerUI::OnPlayerBeHit(Ref<Node> victim, int hitSourceCharacterUID, Ref<Camera> cam) {
     Node& shown = view.rectDamageIndicatorParent->GetNode();
-    if (shown.ChildCount() >= MaxHitIndicatorCount || !victim || !cam) return;
+    if (shown.ChildCount() >= maxHitIndicatorCount || !victim || !cam) return;
     const Ref<CharacterBase> source = AIMgr::Instance().GetAI(hitSourceCharacterUID);
     if (!source) return;
 

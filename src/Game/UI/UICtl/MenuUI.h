@@ -45,6 +45,10 @@ public:
     void RefreshWeaponUI();
     void RefreshWeaponInfo(const ShopCfg& weapon);
     void OnClickBuyWeapon();
+    /// Where a weapon's model stands under the stand, m; the origin for the weapons that the table does not list.
+    static Vec3 GetWeaponModelPos(const std::string& weaponName);
+    /// How it is turned there, degrees.
+    static Vec3 GetWeaponModelRotation(const std::string& weaponName);
 
     // The booster cards and the starter gift.
     void AddExtraAddCardTgEvent();

@@ -14,6 +14,39 @@
 #include "Game/UI/UICtl/MenuUI.h"
 
 namespace Dunvark {
+namespace {
+
+struct ModelPose {
+    Vec3 position;  ///< m
+    Vec3 rotation;  ///< degrees
+};
+
+const std::map<std::string, ModelPose, std::less<>>& ModelPoses() {
+    static const std::map<std::string, ModelPose, std::less<>> poses = [] {
+        std::map<std::string, ModelPose, std::less<>> table{
+            {"HpBox", {{0, 0, 0.1f}, {15, 90, 0}}}, {"AmmoBox", {{0, 0, 0.1f}, {15, 90, 0}}},
+            {"Hook", {{0, 0, 0.1f}, {0, 285, 15}}}, {"VehicleFix", {{0, 0, 0.1f}, {15, 135, 0}}},
+            {"MK14", {{0, 0, -0.125f}, {0, 0, 0}}}, {"P90", {{0, 0, 0.125f}, {0, 0, 0}}},
+            {"Kriss", {{0, 0, 0.075f}, {0, 0, 0}}}, {"M82A1", {{0, 0, -0.15f}, {0, 0, 0}}},
+            {"RPG", {{0, 0, 0.25f}, {0, 0, 0}}},    {"Kar98", {{-0.1f, -0.05f, -0.175f}, {0, 0, 0}}},
+        };
+        for (const char* name : {"DesertEagle", "SAF", "CZ75", "EGLM", "Glock"})
+            table[name] = {{0, 0, 0.1f}, {0, 0, 0}};
+        return table;
+    }();
+    return poses;
+}
+
+ModelPose ModelPoseOf(const std::string& weaponName) {
+    const auto pose = ModelPoses().find(weaponName);
+    return pose == ModelPoses().end() ? ModelPose{Vec3(0), Vec3(0)} : pose->second;
+}
+
+}  // namespace
+
+Vec3 MenuUI::GetWeaponModelPos(const std::string& weaponName) { return ModelPoseOf(weaponName).position; }
+
+Vec3 MenuUI::GetWeaponModelRotation(const std::string& weaponName) { return ModelPoseOf(weaponName).rotation; }
 
 void MenuUI::InitShopPanelBtnEvent() {
     shopBrowser_ = view_.imgShopBg->GetNode().GetInChildren<WeaponBrowser>(Hidden::Include);
@@ -57,9 +90,6 @@ void MenuUI::RefreshWeaponInfo(const ShopCfg& weapon) {
     // Recoil about the x axis is pitch, which the player sees as vertical.
     view_.tmpVerRecoil->text = fmt::format("垂直后坐力: {}", data.recoilXMul);
     view_.tmpHorRecoil->text = fmt::format("水平后坐力: {}", data.recoilYMul);
-    // A special item does not shoot, so its figures would all be 0.
-    ToolKit::SetActive(view_.rectWeaponInfo->GetNode().Find("Figures"),
-                       data.weaponIndexType != WeaponIndexType::SpecialWeapon);
 }
 
 void MenuUI::OnClickBuyWeapon() {

@@ -8,11 +8,16 @@
 #include "Game/GamePlay/GameMode/OccupyMode/VehicleSpawner.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
 #include "Game/GamePlay/Misc/Joystick/JoystickRight.h"
+#include "Game/GamePlay/Misc/Manager/ResMgr.h"
 #include "Game/GamePlay/Vehicle/PlayerVehicle.h"
+#include "Game/GamePlay/Vehicle/TankController.h"
 #include "Game/GamePlay/Vehicle/VehicleAmmoNode.h"
 #include "Game/GamePlay/Vehicle/VehicleColDamageDetecter.h"
 #include "Game/GameTest.h"
 #include "Game/Save/SaveHelper.h"
+#include "Game/TankPhysics/Fire_Spawn_CS.h"
+#include "Game/TankPhysics/ID_Control_CS.h"
+#include "Game/TankPhysics/Wheel_Control_CS.h"
 
 namespace Dunvark {
 namespace {
@@ -153,6 +158,35 @@ TEST_F(PlayerVehicleTest, RepairShowsItsBarOnlyOverAVehicleThatLacksHitPoints) {
         JoystickRight::IsPressVehicleFixBtn = false;
         Play("wait 2\nexpect hidden rectFixVehicleHpRate");
     }
+}
+
+TEST_F(PlayerVehicleTest, AHiddenTankOfThePlayersStillCountsAsHis) {
+    SaveHelper::SetPlayerHasReadGuide();
+    Play("battle occupy Arena soldiers=0 tanks=1 helis=0\nwait 0.5");
+    ASSERT_EQ(world.GetAll<TankController>(Hidden::Include).size(), 1u);
+    world.Get<TankController>()->GetNode().SetActive(false);
+    world.Get<VehicleSpawner>(Hidden::Include)->CheckSpawnAIVehicle();
+    EXPECT_EQ(world.GetAll<TankController>(Hidden::Include).size(), 1u);
+}
+
+TEST_F(PlayerVehicleTest, ANewTankFindsItsHullByItsRunningGear) {
+    using namespace Maruvel::Dravik;
+    Node& shelf = world.Create("Shelf");
+    shelf.SetActive(false);  // so that the tank's own search has not run yet
+    const Ref<Node> tank =
+        Instantiate(*Assets().Load<Template>(ResMgr::GetPlayerVehicleGoPrefabPath("TankPlayer")), &shelf);
+    Node& crate = world.Create("Crate");
+    crate.Add<RigidBody>();
+    crate.SetParent(tank);
+    crate.SetSiblingIndex(0);  // the first body below the root is not the hull
+
+    VehicleSpawner::PrepareRuntimeSpawnVehicle(*tank, VehicleType::Tank);
+    const ID_Control_CS& root = *tank->Get<ID_Control_CS>();
+    ASSERT_TRUE(root.bodyTransform);
+    EXPECT_EQ(root.bodyTransform->Name(), "MainBody");
+    EXPECT_EQ(&root.bodyRigidbody->GetNode(), root.bodyTransform);
+    EXPECT_EQ(&root.wheelControlScript->GetNode(), root.bodyTransform);
+    EXPECT_TRUE(root.fireSpawnScript);
 }
 
 }  // namespace

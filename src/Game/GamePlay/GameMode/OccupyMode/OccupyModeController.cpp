@@ -14,7 +14,7 @@
 namespace Dunvark {
 namespace {
 
-constexpr float BleedInterval = 1;  // s
+constexpr float updateTroopsInterval = 1;  // s between two bleeds
 
 }  // namespace
 
@@ -89,7 +89,7 @@ void OccupyModeController::StartMatch() {
 void OccupyModeController::UpdateCurTroops() {
     if (!IsMatchRunning()) return;
     updateTroopsTimer += Time().Delta();
-    if (updateTroopsTimer < BleedInterval) return;
+    if (updateTroopsTimer < updateTroopsInterval) return;
     updateTroopsTimer = 0;
     CalLeftTroops();
 }

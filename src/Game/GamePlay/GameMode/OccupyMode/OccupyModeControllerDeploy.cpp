@@ -59,8 +59,9 @@ Vec3 OccupyModeController::GetSpawnPos(CharacterTeam team) const {
 
 void OccupyModeController::SetupAISpawnPosition(AIHumanSoldier_OccupyMode& ai, Vec3 expectedPos, CharacterTeam) const {
     Vec3 position{0};
-    const bool onMesh = TryGetValidNavMeshPos(expectedPos, position);
-    PlaceSoldier(ai, position, onMesh);
+    TryGetValidNavMeshPos(expectedPos, position);
+    // With its agent even off the mesh, like every other soldier: the agent takes the mesh once he is moved near it.
+    PlaceSoldier(ai, position, true);
 }
 
 void OccupyModeController::AddDeployCell(OccupyPointID point, Ref<Node> cell) {

@@ -131,14 +131,16 @@ bool OccupyPoint::IsPlayerInPoint() const {
 
 Vec3 OccupyPoint::GetRandomPosInPointRange() const {
     const Vec3 middle = midPoint ? midPoint->Position() : GetNode().Position();
-    if (!areaCheckBoxCollider) {
+    Vec3 spot = middle;
+    if (areaCheckBoxCollider) {
+        const Vec3 reach = glm::max(areaCheckBoxCollider->Size() * 0.5f * DestinationShare, MinDestinationReach);
+        const float x = Rng().Range(-reach.x, reach.x);
+        const float z = Rng().Range(-reach.z, reach.z);
+        spot = GetNode().ToWorldPoint(areaCheckBoxCollider->Center() + Vec3(x, 0, z));
+    } else {
         const Vec2 offset = Rng().InsideUnitCircle() * randomAIReachPosRadius;
-        return middle + Vec3(offset.x, 0, offset.y);
+        spot += Vec3(offset.x, 0, offset.y);
     }
-    const Vec3 reach = glm::max(areaCheckBoxCollider->Size() * 0.5f * DestinationShare, MinDestinationReach);
-    const float x = Rng().Range(-reach.x, reach.x);
-    const float z = Rng().Range(-reach.z, reach.z);
-    const Vec3 spot = GetNode().ToWorldPoint(areaCheckBoxCollider->Center() + Vec3(x, 0, z));
     const float pull = Rng().Value() < StrongPullChance ? StrongPull : WeakPull;
     return middle + Flat(spot - middle) * (1 - pull);
 }

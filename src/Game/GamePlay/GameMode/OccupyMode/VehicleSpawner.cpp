@@ -4,11 +4,16 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Navigation/NavAgent.h"
 #include "Engine/Scene/Instantiate.h"
+#include "Engine/Scene/World.h"
 #include "Game/GamePlay/AI/AIMgr.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
 #include "Game/GamePlay/Misc/Manager/ResMgr.h"
 #include "Game/GamePlay/Vehicle/HelicopterPlaneController.h"
 #include "Game/GamePlay/Vehicle/PlayerVehicleTrigger.h"
+#include "Game/TankPhysics/Aiming_Control_CS.h"
+#include "Game/TankPhysics/Fire_Spawn_CS.h"
+#include "Game/TankPhysics/ID_Control_CS.h"
+#include "Game/TankPhysics/Wheel_Control_CS.h"
 
 namespace Dunvark {
 namespace {
@@ -33,28 +38,33 @@ REGISTER_COMPONENT(VehicleSpawner);
 
 void VehicleSpawner::UpdateAIVehicleSpawn() {
     checkAIVehicleTimer += Time().Delta();
-    if (checkAIVehicleTimer < GameHelper::CheckRespawnVehicleInterval) return;
+    if (checkAIVehicleTimer < checkAIVehicleInterval) return;
     checkAIVehicleTimer = 0;
     CheckSpawnAIVehicle();
 }
 
 void VehicleSpawner::CheckSpawnAIVehicle() {
     if (!GameHelper::HasVehicle()) return;
-    std::vector<Vec3> used;
-    SpawnAIVehicles(VehicleType::Tank, GameHelper::OccupyModeTeamTankMaxCount(), used);
-    SpawnAIVehicles(VehicleType::Helicopter, GameHelper::OccupyModeTeamHeliMaxCount(), used);
+    const int tankMaxCountOneTeam = GameHelper::OccupyModeTeamTankMaxCount();
+    const int helicopterMaxCountOneTeam = GameHelper::OccupyModeTeamHeliMaxCount();
+    std::vector<Vec3> occupiedVehicleSpawnPosList;
+    SpawnAIVehicles(VehicleType::Tank, tankMaxCountOneTeam, occupiedVehicleSpawnPosList);
+    SpawnAIVehicles(VehicleType::Helicopter, helicopterMaxCountOneTeam, occupiedVehicleSpawnPosList);
     SpawnPlayerVehicle(VehicleType::Tank);
     SpawnPlayerVehicle(VehicleType::Helicopter);
 }
 
-void VehicleSpawner::SpawnAIVehicles(VehicleType vehicleType, int maxCountOneTeam, std::vector<Vec3>& used) const {
+void VehicleSpawner::SpawnAIVehicles(VehicleType vehicleType, int maxCountOneTeam,
+                                     std::vector<Vec3>& occupiedVehicleSpawnPosList) const {
     AIMgr& ais = AIMgr::Instance();
     for (const CharacterTeam team : {CharacterTeam::Blue, CharacterTeam::Red}) {
         const int wanted = maxCountOneTeam - (team == GameHelper::PlayerChooseTeam() ? 1 : 0);
         for (int count = ais.GetTeamAliveVehicleAICount(team, vehicleType); count < wanted; ++count) {
             const Ref<Node> vehicle =
                 vehicleType == VehicleType::Tank ? ais.InstantiateTankAI(team) : ais.InstantiateHelicopterAI(team);
-            if (vehicle) PlaceAIVehicle(*vehicle, GetSpawnPos(team, vehicleType, used));
+            if (!vehicle) continue;
+            PrepareRuntimeSpawnVehicle(*vehicle, vehicleType);
+            PlaceAIVehicle(*vehicle, GetSpawnPos(team, vehicleType, occupiedVehicleSpawnPosList));
         }
     }
 }
@@ -67,7 +77,9 @@ void VehicleSpawner::SpawnPlayerVehicle(VehicleType vehicleType) const {
     // Made in place, so that its bodies and joints need no moving afterwards.
     const Ref<Node> vehicle =
         Instantiate(*source, GetPlayerVehicleSpawnPos(GameHelper::PlayerChooseTeam(), vehicleType), RandomYaw());
-    if (vehicleType != VehicleType::Helicopter || !vehicle) return;
+    if (!vehicle) return;
+    PrepareRuntimeSpawnVehicle(*vehicle, vehicleType);
+    if (vehicleType != VehicleType::Helicopter) return;
     if (const auto helicopter = vehicle->GetInChildren<HelicopterPlaneController>()) {
         helicopter->SyncRigidbodyAfterRootTeleport();
     }
@@ -81,16 +93,18 @@ std::vector<Vec3> VehicleSpawner::Slots(CharacterTeam team, VehicleType vehicleT
     return slots;
 }
 
-Vec3 VehicleSpawner::GetSpawnPos(CharacterTeam team, VehicleType vehicleType, std::vector<Vec3>& used) const {
+Vec3 VehicleSpawner::GetSpawnPos(CharacterTeam team, VehicleType vehicleType,
+                                 std::vector<Vec3>& occupiedVehicleSpawnPosList) const {
     const std::vector<Vec3> slots = Slots(team, vehicleType);
     std::vector<Vec3> free = slots;
-    for (const Vec3 taken : used) {
+    for (const Vec3 taken : occupiedVehicleSpawnPosList) {
         std::erase_if(free, [&](Vec3 slot) { return Distance(slot, taken) < SameSlotDistance; });
     }
     const std::vector<Vec3>& choices = free.empty() ? slots : free;
-    used.push_back(choices.empty() ? DefaultPos()
-                                   : choices[static_cast<size_t>(Rng().Range(0, static_cast<int>(choices.size())))]);
-    return used.back();
+    occupiedVehicleSpawnPosList.push_back(
+        choices.empty() ? DefaultPos()
+                        : choices[static_cast<size_t>(Rng().Range(0, static_cast<int>(choices.size())))]);
+    return occupiedVehicleSpawnPosList.back();
 }
 
 Vec3 VehicleSpawner::GetPlayerVehicleSpawnPos(CharacterTeam team, VehicleType vehicleType) const {
@@ -101,12 +115,32 @@ Vec3 VehicleSpawner::GetPlayerVehicleSpawnPos(CharacterTeam team, VehicleType ve
 
 int VehicleSpawner::GetAlivePlayerVehicleCount(VehicleType vehicleType) {
     std::vector<Ref<Node>> vehicles;
-    for (const Ref<PlayerVehicleTrigger>& trigger : PlayerVehicleTrigger::ActiveTriggers) {
-        if (!trigger->IsLivingPlayerVehicle(vehicleType)) continue;
+    for (const Ref<PlayerVehicleTrigger>& trigger : CurrentWorld().GetAll<PlayerVehicleTrigger>(Hidden::Include)) {
+        if (!trigger->Vehicle || !trigger->IsLivingPlayerVehicle(vehicleType)) continue;
         const Ref<Node> vehicle = trigger->Vehicle->VehicleGo;
         if (std::ranges::find(vehicles, vehicle) == vehicles.end()) vehicles.push_back(vehicle);
     }
     return static_cast<int>(vehicles.size());
+}
+
+void VehicleSpawner::PrepareRuntimeSpawnVehicle(Node& vehicleGo, VehicleType vehicleType) {
+    using namespace Maruvel::Dravik;
+    if (vehicleType != VehicleType::Tank) return;
+    for (const Ref<ID_Control_CS>& root : vehicleGo.GetAllInChildren<ID_Control_CS>(Hidden::Include)) {
+        Node& tank = root->GetNode();
+        if (!root->wheelControlScript) root->wheelControlScript = tank.GetInChildren<Wheel_Control_CS>(Hidden::Include);
+        if (!root->bodyTransform && root->wheelControlScript)
+            root->bodyTransform = &root->wheelControlScript->GetNode();
+        if (!root->bodyTransform && root->bodyRigidbody) root->bodyTransform = &root->bodyRigidbody->GetNode();
+        if (!root->bodyRigidbody && root->bodyTransform) root->bodyRigidbody = root->bodyTransform->Get<RigidBody>();
+        if (!root->bodyRigidbody) root->bodyRigidbody = tank.GetInChildren<RigidBody>(Hidden::Include);
+        if (!root->bodyTransform && root->bodyRigidbody) root->bodyTransform = &root->bodyRigidbody->GetNode();
+        if (!root->bodyTransform) continue;
+        Node& body = *root->bodyTransform;
+        if (!root->aimingScript) root->aimingScript = body.Get<Aiming_Control_CS>();
+        if (!root->wheelControlScript) root->wheelControlScript = body.Get<Wheel_Control_CS>();
+        if (!root->fireSpawnScript) root->fireSpawnScript = body.GetInChildren<Fire_Spawn_CS>(Hidden::Include);
+    }
 }
 
 Ref<Node> VehicleSpawner::HomePlace(CharacterTeam team, const char* name) const {
