@@ -136,7 +136,7 @@ void MyCharacterController::ViewStep() {
     const Vec3 pivot = cameraPivot->LocalPosition();
     const Vec3 goal{0, IsCrouching() ? crouchHeight : standHeight, pivot.z};
     cameraPivot->SetLocalPosition(MoveTowards(pivot, goal, standCrouchSmooth * Time().Delta()));
-    currentPosY = GetNode().Position().y;
+    nextPosY = GetNode().Position().y;
 }
 
 bool MyCharacterController::IsSlowed() const {

@@ -82,7 +82,7 @@ private:
     double lastLandActionTime = 0;  ///< when the last landing was played
     float playerInAirTime = 0;      ///< s spent falling
     float maxTimeInAir = 0;
-    float currentPosY = 0;  ///< his height at the last view step
+    float nextPosY = 0;  ///< his height at the last view step
     bool hasLand = false;
 };
 

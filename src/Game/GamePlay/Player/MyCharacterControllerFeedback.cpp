@@ -99,7 +99,8 @@ void MyCharacterController::FollowJumpAndLanding() {
     maxTimeInAir = std::max(maxTimeInAir, playerInAirTime);
     if (!grounded) {
         hasLand = false;
-        if (!hooked && GetNode().Position().y <= currentPosY) playerInAirTime += Time().Delta();
+        const float currentPosY = GetNode().Position().y;
+        if (!hooked && currentPosY <= nextPosY) playerInAirTime += Time().Delta();
         return;
     }
     if (playerInAirTime > 0 && !hooked && Time().Now() - landGroundTimer > landGroundCheckTime) {
