@@ -117,6 +117,12 @@ TEST_F(InterpreterTest, ANewSceneStartsBeforeTheNextLine) {
     Play("scene Menu\nbattle tdm Arena troops=20 soldiers=0\nexpect state troops.blue == 20");
 }
 
+TEST_F(InterpreterTest, ABattleKeepsItsSetupWhenTheMenuHasOnlyJustLoaded) {
+    // `until scene` returns in the frame that makes the menu, which opens, and resets the setup, in the next.
+    Play("scene Launcher\nuntil scene Menu 5\nbattle tdm Arena troops=20 soldiers=0\nwait 1");
+    Play("expect state troops.blue == 20\nexpect hidden GuideNodeGo");
+}
+
 TEST_F(InterpreterTest, CountsTheErrorsSinceItsDriverBegan) {
     Log::Error("an error of an earlier run in this process");
     Driver next(engine);
