@@ -30,7 +30,7 @@ void CheckRayHitEnemyMark::DeclareFields(Fields& fields) { FIELD(RaykLayerMask);
 void CheckRayHitEnemyMark::OnFrame() { ExpireFlag(); }
 
 void CheckRayHitEnemyMark::ExpireFlag() {
-    if (Time().Now() >= flagHoldsUntil_) GameHelper::IsRayCheckHitEnemy = false;
+    if (Time().Now() >= FlagHoldsUntil) GameHelper::IsRayCheckHitEnemy = false;
 }
 
 void CheckRayHitEnemyMark::CheckIsRayCheckHitEnemyFlag(Ref<Camera> camera) {
@@ -43,7 +43,7 @@ void CheckRayHitEnemyMark::CheckIsRayCheckHitEnemyFlag(Ref<Camera> camera) {
     const Node& eye = camera->GetNode();
     const auto hit = CastRay(eye.Position(), eye.Forward(), Reach, RaykLayerMaskStd);
     if (!hit || !IsEnemyTag(hit->node->Tag())) return;
-    flagHoldsUntil_ = Time().Now() + HoldSeconds;
+    FlagHoldsUntil = Time().Now() + HoldSeconds;
     GameHelper::IsRayCheckHitEnemy = true;
 }
 

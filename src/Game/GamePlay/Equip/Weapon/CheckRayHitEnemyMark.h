@@ -10,6 +10,11 @@ class Camera;
 /// Keeps GameHelper::IsRayCheckHitEnemy, which turns the crosshair red.
 class CheckRayHitEnemyMark : public Component {
 public:
+    // Kept for the process, as the flag is: the mask of the latest mark to start, and the game time until which a hit
+    // holds the flag up.
+    static inline LayerMask RaykLayerMaskStd;
+    static inline double FlagHoldsUntil = 0;
+
     LayerMask RaykLayerMask;
 
     void DeclareFields(Fields& fields) override;
@@ -21,9 +26,6 @@ public:
 
 private:
     static void ExpireFlag();
-
-    static inline LayerMask RaykLayerMaskStd;
-    static inline double flagHoldsUntil_ = 0;  ///< game time
 };
 
 }  // namespace Dunvark
