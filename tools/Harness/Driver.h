@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Input/Key.h"
 
@@ -26,6 +27,9 @@ public:
 
     void SetFrameRate(int framesPerSecond) { frameSeconds_ = 1.0f / static_cast<float>(framesPerSecond); }
     float FrameSeconds() const { return frameSeconds_; }
+    /// Those that the log has had since the driver began, which in a process that plays the game more than once are
+    /// this run's.
+    size_t Errors() const { return Log::ErrorCount() - errorsBefore_; }
     /// From now on, every frame adds what the mixer played to `recording`; null stops that. The engine's sound must
     /// go to a loopback device.
     void RecordSound(SoundRecording* recording) { recording_ = recording; }
@@ -84,6 +88,7 @@ private:
     void ReachForMouse();
 
     Engine& engine_;
+    size_t errorsBefore_ = Log::ErrorCount();
     float frameSeconds_ = 1.0f / DefaultFrameRate;
     SoundRecording* recording_ = nullptr;
     Random monkeyRandom_;

@@ -74,9 +74,9 @@ std::string Locate(const std::string& widget) {
     return fmt::format("{} {:.0f} {:.0f}", widget, point.x, point.y);
 }
 
-void ExpectState(const Words& words) {
+void ExpectState(const Driver& driver, const Words& words) {
     const Comparison comparison(words[1], words[2]);
-    comparison.Check(words[0], ReadState(words[0]));
+    comparison.Check(words[0], ReadState(driver, words[0]));
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ std::span<const Interpreter::Command> Interpreter::Commands() {
         {"until hidden", "WIDGET [SECONDS]",
          [](Self s, Args a) { s.driver_.Until([&] { s.driver_.ExpectHidden(a[0]); }, Patience(a, 1)); }},
         {"until state", "PATH OP VALUE [SECONDS]",
-         [](Self s, Args a) { s.driver_.Until([&] { ExpectState(a); }, Patience(a, 3)); }},
+         [](Self s, Args a) { s.driver_.Until([&] { ExpectState(s.driver_, a); }, Patience(a, 3)); }},
         {"scene", "NAME", [](Self s, Args a) { s.driver_.LoadScene(a[0]); }},
         {"battle", "MODE MAP [OPTION=VALUE...]", [](Self s, Args a) { ReadBattleSetup(a).Load(s.driver_); }},
         {"equip", "SLOT WEAPON", [](Self, Args a) { Equip(a); }},
@@ -116,12 +116,12 @@ std::span<const Interpreter::Command> Interpreter::Commands() {
         {"expect hidden", "WIDGET", [](Self s, Args a) { s.driver_.ExpectHidden(a[0]); }},
         {"expect text", "WIDGET TEXT...", [](Self s, Args a) { s.driver_.ExpectText(a[0], a.Join(1)); }},
         {"expect toast", "TEXT...", [](Self s, Args a) { s.driver_.ExpectToast(a.Join(0)); }},
-        {"expect state", "PATH OP VALUE", [](Self, Args a) { ExpectState(a); }},
-        {"mark", "PATH", [](Self s, Args a) { s.marks_[a[0]] = ReadState(a[0]).AsNumber(); }},
+        {"expect state", "PATH OP VALUE", [](Self s, Args a) { ExpectState(s.driver_, a); }},
+        {"mark", "PATH", [](Self s, Args a) { s.marks_[a[0]] = ReadState(s.driver_, a[0]).AsNumber(); }},
         {"expect change", "PATH OP VALUE", [](Self s, Args a) { s.ExpectChange(a); }},
 
         {"screenshot", "FILE...", [](Self s, Args a) { s.driver_.Screenshot(a.Join(0)); }},
-        {"state", "", [](Self s, Args) { s.output_ << OneLine(ReadState()) << std::endl; }},
+        {"state", "", [](Self s, Args) { s.output_ << OneLine(ReadState(s.driver_)) << std::endl; }},
         {"memory", "", [](Self s, Args) { s.output_ << OneLine(MemoryState()) << std::endl; }},
         {"locate", "WIDGET", [](Self s, Args a) { s.output_ << Locate(a[0]) << std::endl; }},
         {"include", "FILE...", [](Self s, Args a) { s.Include(a.Join(0)); }},
@@ -134,7 +134,7 @@ void Interpreter::ExpectChange(const Words& arguments) const {
     const auto mark = marks_.find(path);
     if (mark == marks_.end()) throw Failure("{} has no mark", path);
     const std::string wanted = arguments[2] == "mark" ? fmt::format("{}", mark->second) : arguments[2];
-    Comparison(arguments[1], wanted).Check("the change in " + path, ReadState(path).AsNumber() - mark->second);
+    Comparison(arguments[1], wanted).Check("the change in " + path, ReadState(driver_, path).AsNumber() - mark->second);
 }
 
 }  // namespace Dunvark

@@ -7,7 +7,6 @@
 
 #include "Engine/Character/CharacterMotor.h"
 #include "Engine/Core/Clock.h"
-#include "Engine/Core/Log.h"
 #include "Engine/Host/Application.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Scene/Node.h"
@@ -27,6 +26,7 @@
 #include "Game/Save/PlayerSaveData.h"
 #include "Game/Save/SaveTool.h"
 #include "Game/Save/SettingSaveData.h"
+#include "Harness/Driver.h"
 #include "Harness/Failure.h"
 #include "Harness/HistoryHash.h"
 #include "Harness/Memory.h"
@@ -107,11 +107,11 @@ std::optional<Value> PartOf(const Value& whole, std::string_view name) {
 
 }  // namespace
 
-Value ReadState() {
+Value ReadState(const Driver& driver) {
     Value state;
     state.Set("scene", Scenes().CurrentName());
     state.Set("timeScale", Time().Scale());
-    state.Set("errors", static_cast<double>(Log::ErrorCount()));
+    state.Set("errors", static_cast<double>(driver.Errors()));
     state.Set("quitRequested", App().IsQuitRequested());
     state.Set("hash", HistoryHash());
     state.Set("objects", static_cast<double>(CurrentWorld().NodeCount()));
@@ -123,8 +123,8 @@ Value ReadState() {
     return state;
 }
 
-Value ReadState(std::string_view path) {
-    Value value = ReadState();
+Value ReadState(const Driver& driver, std::string_view path) {
+    Value value = ReadState(driver);
     for (size_t start = 0; start <= path.size();) {
         const size_t end = std::min(path.find('.', start), path.size());
         const std::string_view name = path.substr(start, end - start);

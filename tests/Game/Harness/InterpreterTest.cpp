@@ -1,4 +1,5 @@
 #include "Engine/Core/Clock.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Input/InputState.h"
 #include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/Slider.h"
@@ -114,6 +115,21 @@ TEST_F(InterpreterTest, ANewSceneStartsBeforeTheNextLine) {
     // The menu resets the battle setup as it opens, so it must not open over the next battle's.
     SaveHelper::SetPlayerHasReadGuide();
     Play("scene Menu\nbattle tdm Arena troops=20 soldiers=0\nexpect state troops.blue == 20");
+}
+
+TEST_F(InterpreterTest, ABattleKeepsItsSetupWhenTheMenuHasOnlyJustLoaded) {
+    // `until scene` returns in the frame that makes the menu, which opens, and resets the setup, in the next.
+    Play("scene Launcher\nuntil scene Menu 5\nbattle tdm Arena troops=20 soldiers=0\nwait 1");
+    Play("expect state troops.blue == 20\nexpect hidden GuideNodeGo");
+}
+
+TEST_F(InterpreterTest, CountsTheErrorsSinceItsDriverBegan) {
+    Log::Error("an error of an earlier run in this process");
+    Driver next(engine);
+    std::istringstream script("expect state errors == 0");
+    Interpreter(next, printed).Run(script, "script");
+    Play("expect state errors == 1");
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
 }
 
 TEST_F(InterpreterTest, TheMonkeyFindsWidgetsAndLetsGoOfEverything) {

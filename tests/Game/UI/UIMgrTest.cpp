@@ -31,6 +31,8 @@ REGISTER_COMPONENT(RecordingWindow);
 
 class UIMgrTest : public EngineTest {
 protected:
+    UIMgrTest() { calls.clear(); }
+
     void Define(std::string_view name, std::string_view component) {
         WriteAsset(fmt::format("RuntimeLoad/Prefab/UI/{}.template.json", name),
                    fmt::format(R"({{"components": {{{}}}}})", component));

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <ctime>
 
-#include "Engine/Core/Log.h"
 #include "Engine/Host/Display.h"
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Scene/World.h"
@@ -110,7 +109,7 @@ Value BattleRun::Report() const {
     report.Set("peakObjects", static_cast<double>(peakObjects_));
     report.Set("drawCalls", peakDraw_.draws);
     report.Set("triangles", peakDraw_.triangles);
-    report.Set("errors", static_cast<double>(Log::ErrorCount()));
+    report.Set("errors", static_cast<double>(driver_.Errors()));
     report.Set("hash", HistoryHash());
     report.Set("troops", ByTeam(match_->CurBlueTeamTroops(), match_->CurRedTeamTroops()));
     return report;

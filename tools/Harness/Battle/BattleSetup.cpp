@@ -84,11 +84,15 @@ GameBattleConfigData BattleSetup::Config() const {
 }
 
 void BattleSetup::Load(Driver& driver) const {
-    // A battle resets the setup as it goes, so it must be gone first.
-    if (const Ref<MatchController> former = MatchController::FindLive()) {
-        former->GetNode().Destroy();
+    // A battle resets the setup as it goes, and the menu as it opens, which is in the frame after its scene is made:
+    // the last line may have left either for the next frame, as `until scene Menu` does. So the frames come first,
+    // until one leaves the scene as it found it.
+    if (const Ref<MatchController> former = MatchController::FindLive()) former->GetNode().Destroy();
+    std::string scene;
+    do {
+        scene = Scenes().CurrentName();
         driver.RunFrame();
-    }
+    } while (Scenes().CurrentName() != scene);
     ConfigMgr::Instance().LoadAllConfigs();
     UIMgr::Instance().InitTips();
     const MapCfg* map = FindMap(map_, mode_);

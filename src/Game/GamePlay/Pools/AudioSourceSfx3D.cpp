@@ -2,7 +2,6 @@
 
 #include "Engine/Audio/SoundClip.h"
 #include "Engine/Audio/SoundSource.h"
-#include "Engine/Core/Random.h"
 #include "Engine/Scene/Node.h"
 #include "Game/Save/SaveHelper.h"
 
@@ -12,9 +11,6 @@ namespace {
 
 constexpr float EndMarginSeconds = 0.1f;
 constexpr float LowestPitch = 0.1f;
-
-/// Apart from Rng(), since a pitch is no part of the game's history.
-Random pitchRandom(1);
 
 }  // namespace
 
@@ -35,7 +31,7 @@ void AudioSourceSfx3D::PlaySfx3D(const AssetRef<SoundClip>& clip, Vec3 pos, floa
     ApplyVolume();
     au->priority = priority;
     au->clip = clip;
-    au->pitch = pitchRandom.Range(minPitch, maxPitch);
+    au->pitch = PitchRandom.Range(minPitch, maxPitch);
     au->minDistance = minDis;
     au->maxDistance = maxDis;
     au->Play();

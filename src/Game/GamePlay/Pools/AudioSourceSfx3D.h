@@ -4,6 +4,7 @@
 
 #include "Engine/Assets/AssetRef.h"
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scheduling/Timer.h"
 
@@ -16,6 +17,9 @@ struct SettingSaveData;
 /// Plays one clip at a point, at the settings' effect volume, through the SoundSource beside it.
 class AudioSourceSfx3D : public Component {
 public:
+    /// That of every source, kept for the process. Apart from Rng(), since a pitch is no part of the game's history.
+    static inline Random PitchRandom{1};
+
     std::function<void()> OnPlayEndCb;
 
     void OnCreate() override;

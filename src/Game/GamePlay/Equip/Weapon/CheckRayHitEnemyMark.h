@@ -10,6 +10,11 @@ class Camera;
 /// Keeps GameHelper::IsRayCheckHitEnemy, which turns the crosshair red.
 class CheckRayHitEnemyMark : public Component {
 public:
+    // Kept for the process, as the flag is: the mask of the latest mark to start, and the game time until which a hit
+    // holds the flag up.
+    static inline LayerMask RaykLayerMaskStd;
+    static inline double checkIsRayHitEnemyTimer = 0;  ///< the game time at which the flag drops
+
     LayerMask RaykLayerMask;
 
     void DeclareFields(Fields& fields) override;
@@ -23,9 +28,6 @@ private:
     static void ExpireFlag();
 
     static constexpr float checkIsRayHitEnemyDuration = 0.175f;  ///< s that the flag holds after an enemy was seen
-
-    static inline LayerMask RaykLayerMaskStd;
-    static inline double checkIsRayHitEnemyTimer = 0;  ///< the game time at which the flag drops
 };
 
 }  // namespace Dunvark
