@@ -92,12 +92,8 @@ protected:
         if (!tank) throw std::runtime_error("no enemy tank");
         tank->GetNode().Get<InViewChecker>()->ViewRadius = 0;
     }
-    ~AITankRamTest() override { GameHelper::CurGameBattleConfigData = before_; }
 
     Ref<AIVehicle> tank;
-
-private:
-    const GameBattleConfigData before_ = GameHelper::CurGameBattleConfigData;
 };
 
 TEST_F(AITankRamTest, ThePlayerIsHitOnceWhenTheTankRunsIntoHim) {

@@ -8,10 +8,6 @@ namespace {
 
 class ResMgrTest : public EngineTest {
 protected:
-    // The cache outlives the engine, so each test starts and ends without one.
-    ResMgrTest() { resources.ClearRes(); }
-    ~ResMgrTest() override { resources.ClearRes(); }
-
     ResMgr& resources = ResMgr::Instance();
 };
 

@@ -12,7 +12,6 @@
 #include "Game/GamePlay/Equip/Weapon/WeaponBase.h"
 #include "Game/GamePlay/Misc/GameHelper.h"
 #include "Game/GamePlay/Misc/Joystick/JoystickRight.h"
-#include "Game/GamePlay/Misc/Manager/InputMgr.h"
 #include "Game/GamePlay/Player/GrapplingHook.h"
 #include "Game/GamePlay/Player/MyCharacterController.h"
 #include "Game/GamePlay/Player/MyMouseLook.h"
@@ -288,8 +287,6 @@ protected:
         SaveHelper::SetPlayerHasReadGuide();
         Play("battle tdm Arena tanks=0 helis=0 soldiers=0\nwait 2");
     }
-    // A battle turns the touch controls on for the whole process.
-    ~EditorPlayerTest() override { InputMgr::Instance().UseMobileJoyStick = false; }
 
     static EngineOptions Options() {
         EngineOptions options;

@@ -147,9 +147,6 @@ TEST_F(PlayerVehicleTest, RepairShowsItsBarOnlyOverAVehicleThatLacksHitPoints) {
         Play(fmt::format("goto {}\nwait 0.3", vehicleName));
         const Ref<CharacterBase> vehicle = GameHelper::DetectPlayerCanDriveVehicle.As<CharacterBase>();
         ASSERT_TRUE(vehicle);
-        const struct Release {
-            ~Release() { JoystickRight::IsPressVehicleFixBtn = false; }
-        } release;
         JoystickRight::IsPressVehicleFixBtn = true;
         Play("wait 1\nexpect hidden rectFixVehicleHpRate");
         vehicle->SetCurHp(vehicle->MaxHp() - 1);
