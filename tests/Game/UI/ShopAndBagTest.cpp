@@ -153,7 +153,6 @@ TEST_F(ShopAndBagTest, ASightOfAnotherCostTypeIsFree) {
             expect state save.Gold == 10
             expect state save.Gem == 0)");
     EXPECT_TRUE(SaveHelper::IsUnlockedAttachmentOrSkin("M4", "RedDotRound"));
-    ConfigMgr::Instance().LoadAllConfigs();
 }
 
 TEST_F(ShopAndBagTest, TheBagPreviewsBuysMountsAndRemovesSights) {
